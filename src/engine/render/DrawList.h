@@ -23,9 +23,9 @@ struct Lighting {
     /// Level ground in the sun.
     Color sun{1.0f, 0.99f, 0.96f};
     /// Level ground in the shade.
-    Color sky{0.66f, 0.72f, 0.86f};
+    Color sky{0.69f, 0.74f, 0.87f};
     /// An underside.
-    Color ground{0.72f, 0.64f, 0.68f};
+    Color ground{0.82f, 0.73f, 0.74f};
     Color background{0.66f, 0.88f, 1.0f};
 };
 
