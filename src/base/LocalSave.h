@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+
+/// The game's typed access to the preference store. Only SaveAll touches storage.
+namespace ham::LocalSave {
+
+int GetInt(std::string_view key, int fallback = 0);
+void SetInt(std::string_view key, int value);
+
+/// True only for a stored 1.
+bool GetBool(std::string_view key, bool fallback = false);
+void SetBool(std::string_view key, bool value);
+
+float GetFloat(std::string_view key, float fallback = 0);
+void SetFloat(std::string_view key, float value);
+
+std::string GetString(std::string_view key, std::string_view fallback = "");
+void SetString(std::string_view key, std::string value);
+
+/// Stored as text. Text that is no number reads as 0, not as the fallback.
+double GetDouble(std::string_view key, double fallback = 0);
+void SetDouble(std::string_view key, double value);
+
+/// A time stamp in Unix seconds, stored as text. One that is missing, is no number or lies
+/// outside the calendar reads as 0.
+int64_t GetStamp(std::string_view key);
+void SetStamp(std::string_view key, int64_t seconds);
+
+/// Stored as text. One that does not parse counts as missing.
+std::optional<DateTime> GetDate(std::string_view key);
+void SetDate(std::string_view key, DateTime date);
+
+bool HasKey(std::string_view key);
+void SaveAll();
+void DeleteAll();
+
+}  // namespace ham::LocalSave

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/App.h"
+
+namespace ham {
+
+/// The preference store: ints, floats and texts by key, in memory until Flush. A key that is
+/// absent, or holds another kind, reads as the fallback.
+class Prefs : public Singleton<Prefs> {
+public:
+    /// Reads the save in `folder`. An unreadable one is set aside and the last good one is used.
+    void Load(const std::string& folder);
+    /// Replaces the save in one step. A failure is logged and leaves the old save whole.
+    bool Flush();
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+    bool HasKey(std::string_view key) const { return m_values.contains(key); }
+    void DeleteAll() { m_values.clear(); }
+
+    /// Takes the content of a save file; false, with nothing changed, when it is no save.
+    bool FromJson(std::string_view text);
+    std::string ToJson() const;
+
+private:
+    using Stored = std::variant<int, float, std::string>;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Stored value);
+    bool LoadFile(const std::string& path);
+
+    std::map<std::string, Stored, std::less<>> m_values;
+    std::string m_folder;
+    /// An unreadable save that could not be moved away must not be written over.
+    bool m_blocked = false;
+};
+
+/// Keeps a second running copy away from a save folder for as long as it lives.
+class SaveLock {
+public:
+    explicit SaveLock(const std::string& folder);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    bool IsHeldElsewhere() const { return m_heldElsewhere; }
+
+private:
+    int m_descriptor = -1;
+    bool m_heldElsewhere = false;
+};
+
+}  // namespace ham

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/App.h"
+#include "engine/core/Signal.h"
+#include "framework/core/Payload.h"
+#include "framework/core/SendType.h"
+
+namespace ham {
+
+/// The message bus. Delivery is synchronous and in the order of registration. A handler takes a
+/// `const Payload&` or nothing, and goes with its owner, which derives from Tracked.
+class Send : public Singleton<Send> {
+public:
+    /// `handler` is a method of `owner`, which is registered only once, or any callable.
+    template <class Owner, class F>
+    static void RegisterMsg(SendType type, Owner* owner, F handler) {
+        Listeners(type).Add(owner, std::move(handler));
+    }
+
+    template <class Method>
+    static void UnregisterMsg(SendType type, const Tracked* owner, Method handler) {
+        Listeners(type).Remove(owner, handler);
+    }
+
+    /// Removes every handler of `owner`.
+    static void UnregisterAll(const Tracked* owner);
+
+    template <class... Values>
+    static void SendMsg(SendType type, const Values&... values) {
+        const std::array<Payload::Item, sizeof...(Values)> items{Payload::Item{values}...};
+        Deliver(type, Payload{items});
+    }
+
+    static size_t HandlerCount();
+
+private:
+    using Listening = Signal<const Payload&>;
+
+    static Listening& Listeners(SendType type);
+    static void Deliver(SendType type, const Payload& payload);
+
+    std::array<Listening, static_cast<size_t>(kLastSendType) + 1> m_broadcastTable;
+};
+
+}  // namespace ham

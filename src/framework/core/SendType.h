@@ -1,0 +1,112 @@
+#pragma once
+
+namespace ham {
+
+/// The bus's messages. A comment gives the payload, for those that have one.
+enum class SendType {
+    TimeUpdate = 1,
+    LoadingProgress = 2,  // float progress
+    SignChane = 3,
+    GradeChange = 4,  // int change, int grade
+    ExpChange = 5,  // int change, int experience, int needed
+    GoldChange = 6,
+    ScoreChange = 7,  // int change, int score
+    RoleChange = 8,
+    SignDayChange = 9,  // int days signed
+    TryUnLockItem = 10,  // int item id
+    UnLockItemSuccess = 11,  // ShopItemState
+    UseItemChange = 12,  // int item id
+    TaskComplete = 13,  // int task id
+    TaskValueChange = 14,  // TaskType, or nothing
+    LangChange = 15,
+    TutorialChange = 16,
+    InterADTimeCount = 17,  // float fill
+    RemoveAd = 18,
+    HideInterADTime = 19,
+    ADTicketCountChange = 20,
+    RewadPlusCountChange = 21,
+    BaseTutorialStateChange = 22,
+    DiamondChange = 23,
+    ProductItem = 24,  // int station, int goods value
+    MissionValueAdd = 25,  // MissionType, double amount, int world
+    ResearchStart = 26,
+    ResearchComplete = 27,  // int research
+    ResearchUnlock = 28,  // ResearchArea
+    WorldChange = 29,
+    MgrCardUpgrade = 30,
+    MgrCardAssignChange = 31,  // ManagerCardType
+    MgrCardCountChange = 32,
+    MgrTutorialChange = 33,
+    SandChange = 34,
+    MachineUpgrade = 35,  // MachineDataType, OfficeDataType, or nothing
+    ADUpUse = 36,  // ADUpType, bool in use
+    ADUpStateChange = 37,  // ADUpType
+    ShowAircraft = 38,
+    ShowFlyReward = 39,
+    TotalSpeedUp = 40,
+    HideAircraft = 41,
+    ShowADUpPanel = 42,  // bool show
+    ShowFlyCoin = 43,  // CurrencyType or RewardType, Vec3 start, int count
+    OfficeUpgrade = 44,  // OfficeDataType, or nothing
+    AutoAreaUpgrade = 45,
+    AutoAreaUnlock = 46,
+    SaveData = 47,
+    FreeChestChange = 48,
+    RefreshSecondTime = 49,  // std::string time left of the day
+    TicketChange = 50,
+    RefreshDaily = 51,
+    FocusOn = 52,
+    RemoveADLimitDayStateChange = 53,  // bool active
+    HideMissionGuide = 54,
+    MissionValueChange = 55,
+    MissionTip = 56,
+    MissionChange = 57,
+    MissionComplete = 58,  // int mission
+    UnlockMarketingExpert = 59,
+    GoToMissionTarget = 60,  // MissionType
+    ProductUpgrade = 61,  // ProductDataType, OfficeDataType, or nothing
+    FocusOff = 62,
+    StartBattle = 63,
+    ShowAircraftBtn = 64,
+    DoubleRVStateChange = 65,
+    RefreshOrder = 66,
+    OrderCancel = 67,
+    OrderOutTime = 68,
+    AcceptOrder = 69,
+    OrderValueChange = 70,
+    OrderComplete = 71,  // int reward
+    AddOrder = 72,  // int goods sold
+    RefreshOrderInfo = 73,
+    RefreshPurchView = 74,
+    PurchaseRestoreResult = 75,  // bool
+    PurchaseFail = 76,  // std::string
+    PurchaseSuccess = 77,  // std::string
+    PurchasePending = 78,
+    ShowGoldStatue = 79,
+    MissionValueSet = 80,  // MissionType, double level, int world
+    ShowRate = 81,
+    NextHit = 82,
+    ProductUpgradeEffect = 83,
+    TryCameraLook = 84,  // Node* or null, float field of view
+    AddUnloadTruck = 85,  // TruckView*
+    ProductChange = 86,
+    ProductBottleItem = 87,
+    AddMachineProductCount = 88,  // int count
+    TryCameraLookPos = 89,  // Vec3
+    AddAutoAreaProduct = 90,
+    OnHookDownOver = 91,  // Node* hook, HookType
+    FreshMovePath = 92,  // PathMoveProxy*
+    SetPeelStart = 93,  // int lane, bool started
+    SetCutStart = 94,  // int lane, bool started
+    OnGrinderCountChange = 95,
+    OnSmelterCountChange = 96,  // int stock
+    FreshSkinMove = 97,  // Node* piece, PathState, PathMoveProxy*
+    FreshPeelFill = 98,  // int lane, float fill
+    FreshCutFill = 99,  // int lane, float fill
+    OnTruckUnlock = 100,
+    ADUpChange = 101,  // ADUpType
+};
+
+inline constexpr SendType kLastSendType = SendType::ADUpChange;
+
+}  // namespace ham

@@ -1,0 +1,187 @@
+#include "support/GameDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Input.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+
+namespace ham {
+
+namespace fs = std::filesystem;
+
+GameDriver::GameDriver(GameSetup setup)
+    : m_setup(std::move(setup)), m_clock(std::make_shared<FakeClock>(m_setup.clock)) {
+    for (const std::string& piece : m_setup.expectedErrors) ExpectError(piece);
+    m_assetFolder = PrepareAssets();
+    Launch();
+
+    Prefs& prefs = Prefs::Instance();
+    for (const auto& [key, value] : m_setup.save) {
+        if (const auto* number = std::get_if<int>(&value)) prefs.SetInt(key, *number);
+        if (const auto* number = std::get_if<float>(&value)) prefs.SetFloat(key, *number);
+        if (const auto* text = std::get_if<std::string>(&value)) prefs.SetString(key, *text);
+    }
+    if (!m_setup.save.empty()) m_saveFolder.Write("prefs.json", prefs.ToJson());
+    Start();
+}
+
+GameDriver::~GameDriver() {
+    m_app.reset();
+    for (const ExpectedError& error : m_expected) {
+        if (!error.seen) ReportFailure("The expected error never came: " + error.piece);
+    }
+}
+
+std::string GameDriver::PrepareAssets() {
+    const fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    if (m_setup.assets.empty()) return shipped;
+
+    const std::string& folder = m_changedAssets.emplace().Path();
+    fs::copy(shipped, folder, fs::copy_options::recursive);
+    for (const auto& [file, content] : m_setup.assets) {
+        if (content) {
+            m_changedAssets->Write(file, *content);
+        } else {
+            fs::remove(fs::path(folder) / file);
+        }
+    }
+    return folder;
+}
+
+void GameDriver::Launch() {
+    m_app.reset();
+    m_app = std::make_unique<App>(AppConfig{
+        .assetFolder = m_assetFolder,
+        .saveFolder = m_saveFolder.Path(),
+        .clock = m_clock,
+        .randomSeed = m_setup.seed++,
+        .log = [this](LogLevel level, std::string_view line) { OnLog(level, line); },
+    });
+    Screen::Instance().size = m_setup.screen;
+}
+
+void GameDriver::Start() {
+    if (!m_setup.scene.empty()) Scene::Instance().Instantiate(m_setup.scene);
+}
+
+void GameDriver::OnLog(LogLevel level, std::string_view line) {
+    const bool first = m_log[std::string(line)]++ == 0;
+    if (level != LogLevel::Error) return;
+
+    bool expected = false;
+    for (ExpectedError& error : m_expected) {
+        if (line.find(error.piece) != std::string_view::npos) expected = error.seen = true;
+    }
+    if (!expected && first) ReportFailure("Error in the log: " + std::string(line));
+}
+
+int GameDriver::CountLog(std::string_view piece) const {
+    int count = 0;
+    for (const auto& [line, times] : m_log) {
+        if (line.find(piece) != std::string::npos) count += times;
+    }
+    return count;
+}
+
+int GameDriver::FramesIn(float seconds) const {
+    return std::max(1, static_cast<int>(std::lround(seconds / m_setup.frameTime)));
+}
+
+void GameDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_clock->now += std::chrono::microseconds{std::lround(m_setup.frameTime * 1e6)};
+        m_app->Step(m_setup.frameTime);
+    }
+}
+
+void GameDriver::Run(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool GameDriver::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void GameDriver::Press(Vec2 pixel) {
+    Input::Instance().Press(0, m_finger = pixel);
+    Step();
+}
+
+void GameDriver::MoveTo(Vec2 pixel) {
+    Input::Instance().Move(0, m_finger = pixel);
+    Step();
+}
+
+void GameDriver::Release() {
+    Input::Instance().Release(0, m_finger);
+    Step();
+}
+
+void GameDriver::Tap(Vec2 pixel) {
+    Press(pixel);
+    Release();
+}
+
+void GameDriver::Drag(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    const int frames = FramesIn(seconds);
+    for (int i = 1; i <= frames; ++i) MoveTo(glm::mix(from, to, static_cast<float>(i) / frames));
+    Release();
+}
+
+void GameDriver::Pinch(float factor, float seconds) {
+    const Vec2 middle = Screen::Instance().size / 2.0f;
+    const auto both = [&](void (Input::*report)(int, Vec2), float spread) {
+        const Vec2 reach{middle.x / 4 * spread, 0};
+        (Input::Instance().*report)(0, middle - reach);
+        (Input::Instance().*report)(1, middle + reach);
+        Step();
+    };
+    both(&Input::Press, 1);
+    const int frames = FramesIn(seconds);
+    for (int i = 1; i <= frames; ++i) {
+        both(&Input::Move, std::lerp(1.0f, factor, static_cast<float>(i) / frames));
+    }
+    both(&Input::Release, factor);
+}
+
+void GameDriver::PressKey(char key) {
+    Input::Instance().PressKey(key);
+    Step();
+}
+
+void GameDriver::PauseFor(std::chrono::seconds away) {
+    m_app->SetFocused(false);
+    m_app->SetPaused(true);
+    m_clock->now += away;
+    m_app->SetPaused(false);
+    m_app->SetFocused(true);
+    Step();
+}
+
+void GameDriver::RestartAfter(std::chrono::seconds away) {
+    m_app->Quit();
+    m_clock->now += away;
+    KillAndRestart();
+}
+
+void GameDriver::KillAndRestart() {
+    Launch();
+    Start();
+}
+
+Node* GameDriver::Spawn(const std::string& yaml, Node* parent) {
+    const Node* original = Resources::Instance().ParseTemplate(yaml, "Spawned");
+    return original ? Scene::Instance().Instantiate(*original, parent) : nullptr;
+}
+
+}  // namespace ham

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "support/TempFolder.h"
+
+namespace ham {
+
+class Node;
+
+/// Fails the running test. Each program that uses GameDriver defines it.
+void ReportFailure(const std::string& what);
+
+/// A wall clock that moves only when it is told to.
+class FakeClock final : public Clock {
+public:
+    UtcTime UtcNow() const override { return std::chrono::floor<std::chrono::milliseconds>(now); }
+    std::chrono::seconds UtcOffset() const override { return offset; }
+
+    /// A Sunday, at ten in the morning.
+    std::chrono::sys_time<std::chrono::microseconds> now =
+        std::chrono::sys_days{std::chrono::year{2024} / 1 / 14} + std::chrono::hours{10};
+    std::chrono::seconds offset{0};
+};
+
+/// How a driven game starts.
+struct GameSetup {
+    /// What the store holds at the first start.
+    std::map<std::string, std::variant<int, float, std::string>> save;
+    /// Assets that differ from the shipped ones, by file; no content removes the file.
+    std::map<std::string, std::optional<std::string>> assets;
+    /// Pieces of the error lines that are expected.
+    std::vector<std::string> expectedErrors;
+    /// The template that the run begins with; none for a bare engine.
+    std::string scene = "Scenes/Start";
+    FakeClock clock;
+    uint32_t seed = 1;
+    Vec2 screen{540, 960};
+    float frameTime = 1.0f / 60;
+
+    GameSetup With(const std::string& key, std::variant<int, float, std::string> value) const {
+        GameSetup changed = *this;
+        changed.save[key] = std::move(value);
+        return changed;
+    }
+};
+
+/// The engine alone, with an empty scene.
+inline GameSetup EmptyScene() {
+    return {.scene = ""};
+}
+
+/// Plays the real game without a screen, in simulated time. An error in the log is a failure
+/// unless it is expected, and so is an expected error that never comes.
+class GameDriver {
+public:
+    explicit GameDriver(GameSetup setup = {});
+    ~GameDriver();
+
+    // Time. The wall clock moves with the frames.
+
+    void Step(int frames = 1);
+    void Run(float seconds);
+    /// False when `seconds` pass first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
+    void SetFrameTime(float seconds) { m_setup.frameTime = seconds; }
+    FakeClock& WallClock() { return *m_clock; }
+
+    // Fingers, at screen pixels. Each call steps the frames that it needs.
+
+    void Press(Vec2 pixel);
+    void MoveTo(Vec2 pixel);
+    void Release();
+    void Tap(Vec2 pixel);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    /// Two fingers about the middle of the screen, whose distance changes by `factor`.
+    void Pinch(float factor, float seconds = 0.3f);
+    void PressKey(char key);
+
+    // The app's life
+
+    /// Loses focus and pauses, lets `away` pass on the wall clock, and comes back.
+    void PauseFor(std::chrono::seconds away);
+    /// Quits, lets `away` pass on the wall clock, and starts again on the same save.
+    void RestartAfter(std::chrono::seconds away = {});
+    /// Starts again without the chance to save.
+    void KillAndRestart();
+    const std::string& SaveFolder() const { return m_saveFolder.Path(); }
+
+    // The log
+
+    void ExpectError(std::string piece) { m_expected.push_back({std::move(piece)}); }
+    /// How many lines of any level have held `piece`, over all starts.
+    int CountLog(std::string_view piece) const;
+
+    /// Puts an object written in YAML into the scene.
+    Node* Spawn(const std::string& yaml, Node* parent = nullptr);
+
+private:
+    struct ExpectedError {
+        std::string piece;
+        bool seen = false;
+    };
+
+    std::string PrepareAssets();
+    void Launch();
+    void Start();
+    void OnLog(LogLevel level, std::string_view line);
+    int FramesIn(float seconds) const;
+
+    GameSetup m_setup;
+    TempFolder m_saveFolder;
+    std::optional<TempFolder> m_changedAssets;
+    std::string m_assetFolder;
+    std::shared_ptr<FakeClock> m_clock;
+    /// Each distinct line with how often it came.
+    std::map<std::string, int, std::less<>> m_log;
+    std::vector<ExpectedError> m_expected;
+    Vec2 m_finger{0};
+    std::unique_ptr<App> m_app;
+};
+
+}  // namespace ham
