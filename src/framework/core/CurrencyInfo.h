@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace ham {
+
+/// One world's purse. It holds a whole number of coins, never below 0, and refuses nothing.
+class CurrencyInfo {
+public:
+    explicit CurrencyInfo(int worldID);
+
+    double Gold() const { return m_gold; }
+    void SetGold(double value);
+
+    /// Both also count the amount asked for towards the world's missions.
+    void AddCoin(double value);
+    void MinusCoin(double value);
+
+private:
+    int m_worldID;
+    std::string m_saveKey;
+    double m_gold;
+};
+
+}  // namespace ham

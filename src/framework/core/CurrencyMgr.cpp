@@ -1,0 +1,49 @@
+#include "framework/core/CurrencyMgr.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/LocalSave.h"
+#include "framework/core/Send.h"
+#include "world/scene/WorldMgr.h"
+
+namespace ham {
+namespace {
+
+constexpr const char* kDiamondKey = "Diamond";
+
+int CurWorldID() {
+    return WorldMgr::Instance().CurWorldID();
+}
+
+}  // namespace
+
+void CurrencyMgr::Init() {
+    m_diamond = std::max(LocalSave::GetInt(kDiamondKey, 0), 0);
+    m_infoDic.Build();
+}
+
+double CurrencyMgr::GetCoin() {
+    return GetCoinWithWorld(CurWorldID());
+}
+
+void CurrencyMgr::AddCoin(double value) {
+    if (CurrencyInfo* purse = GetInfo(CurWorldID())) purse->AddCoin(value);
+}
+
+void CurrencyMgr::MinusCoin(double value) {
+    if (CurrencyInfo* purse = GetInfo(CurWorldID())) purse->MinusCoin(value);
+}
+
+double CurrencyMgr::GetCoinWithWorld(int worldID) {
+    const CurrencyInfo* purse = GetInfo(worldID);
+    return purse ? purse->Gold() : 0;
+}
+
+void CurrencyMgr::SetDiamond(long long value) {
+    m_diamond = static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+    LocalSave::SetInt(kDiamondKey, m_diamond);
+    Send::SendMsg(SendType::DiamondChange);
+}
+
+}  // namespace ham

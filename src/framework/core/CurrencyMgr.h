@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/App.h"
+#include "framework/core/CurrencyInfo.h"
+#include "framework/data/PerWorld.h"
+
+namespace ham {
+
+enum class CurrencyType { Cash, Diamond };
+
+/// The wallet: a purse of coins for each world, and diamonds for all of them. Taking more than is
+/// there leaves 0, so callers check first and show their own refusal.
+class CurrencyMgr : public Singleton<CurrencyMgr> {
+public:
+    void Init();
+
+    /// These three use the current world's purse.
+    double GetCoin();
+    void AddCoin(double value);
+    void MinusCoin(double value);
+
+    double GetCoinWithWorld(int worldID);
+    CurrencyInfo* GetInfo(int worldID) { return m_infoDic.Find(worldID); }
+
+    int Diamond() const { return m_diamond; }
+
+    /// Takes a wide value so that a sum stops at the largest int instead of wrapping.
+    void SetDiamond(long long value);
+    void AddDiamond(long long value) { SetDiamond(m_diamond + value); }
+    void MinusDiamond(long long value) { SetDiamond(m_diamond - value); }
+
+private:
+    PerWorld<CurrencyInfo> m_infoDic;
+    int m_diamond = 0;
+};
+
+}  // namespace ham

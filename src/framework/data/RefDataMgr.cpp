@@ -1,0 +1,81 @@
+#include "framework/data/RefDataMgr.h"
+
+#include <boost/describe/members.hpp>
+#include <cctype>
+
+#include "engine/scene/Resources.h"
+#include "framework/data/ProgressionRecords.h"
+#include "framework/data/RowReader.h"
+#include "framework/data/WorldRecords.h"
+
+namespace ham::RefDataMgr {
+namespace {
+
+/// "RefProductLvCost" gives "productlvcost".
+std::string TableName(std::string_view recordName) {
+    std::string name(recordName.substr(std::size("Ref") - 1));
+    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
+    return name;
+}
+
+std::string ReadTable(const std::string& name) {
+    const std::string path = "refdata/" + name;
+    const auto text = Resources::Instance().ReadAsset(path + ".txt");
+    if (!text) Log::Error("Failed Load_RefData from {}", path);
+    return text.value_or("");
+}
+
+template <class Record>
+void LoadByLine(const RowReader& row) {
+    using namespace boost::describe;
+    using Fields = describe_members<Record, mod_public | mod_inherited>;
+    Record record;
+    boost::mp11::mp_for_each<Fields>(
+        [&](auto field) { row.Read(field.name, record.*field.pointer); });
+    const auto key = record.*boost::mp11::mp_front<Fields>::pointer;
+    Record::cacheMap().insert_or_assign(key, std::move(record));
+}
+
+void LoadRows(const std::string& recordName, const std::string& name,
+              void (*loadByLine)(const RowReader&)) {
+    int line = D2TableMgr::kContentLine;
+    for (const TableCells& cells : D2TableMgr::LoadTableByText(name, ReadTable(name))) {
+        try {
+            loadByLine(RowReader(recordName, cells, line));
+        } catch (const BadRow& failure) {
+            Log::Error("{}", failure.what());
+            Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", name, line);
+        }
+        ++line;
+    }
+}
+
+template <class Record>
+void LoadGeneric() {
+    const std::string recordName = TypeName<Record>();
+    const std::string name = TableName(recordName);
+    LoadRows(recordName, name, LoadByLine<Record>);
+    Log::Info("LoadTable:<{}> end !!! cnt:{}", name, Record::cacheMap().size());
+}
+
+template <class... Records>
+constexpr std::array kLoadersOf{&LoadGeneric<Records>...};
+
+constexpr auto kLoaders =
+    kLoadersOf<RefWorld, RefProduct, RefProductLvCost, RefAutoArea, RefAutoAreaLvCost, RefMachine,
+               RefMachineLvCost, RefOffice, RefOfficeLvCost, RefManagerCard, RefManagerCardLv,
+               RefManagerCardSkill, RefUnits, RefCardRarity, RefChest, RefMission, RefResearch,
+               RefSign, RefShop, RefGuideDes>;
+
+}  // namespace
+
+Routine Init() {
+    Log::Info("RefDataMgr Init Start!!!");
+    for (const auto load : kLoaders) {
+        load();
+        co_await NextFrame();
+    }
+    Log::Info("RefDataMgr Init End!!!");
+}
+
+}  // namespace ham::RefDataMgr

@@ -1,0 +1,67 @@
+#include "world/machine/MachineMgr.h"
+
+#include "engine/core/Log.h"
+#include "framework/core/Send.h"
+#include "world/scene/WorldMgr.h"
+
+namespace ham {
+
+void MachineMgr::Init() {
+    m_infoDic.Build();
+    InitMsg();
+}
+
+void MachineMgr::InitMsg() {
+    Send::RegisterMsg(SendType::MachineUpgrade, this, &MachineMgr::OnMachineUpgrade);
+    Send::RegisterMsg(SendType::WorldChange, this, &MachineMgr::OnWorldChange);
+    Send::RegisterMsg(SendType::SaveData, this, &MachineMgr::OnSaveData);
+    Send::RegisterMsg(SendType::AddMachineProductCount, this,
+                      &MachineMgr::OnAddMachineProductCount);
+}
+
+void MachineMgr::Update() {
+    if (MachineInfo* machine = CurMachineInfo()) machine->Update();
+}
+
+MachineInfo* MachineMgr::GetInfo(int worldID) {
+    MachineInfo* machine = m_infoDic.Find(worldID);
+    if (!machine) Log::Error("Get Machine Error: {}", worldID);
+    return machine;
+}
+
+MachineInfo* MachineMgr::CurMachineInfo() {
+    return m_infoDic.Find(WorldMgr::Instance().CurWorldID());
+}
+
+MachineData* MachineMgr::GetData(MachineDataType type) {
+    const MachineInfo* machine = CurMachineInfo();
+    return machine ? machine->GetData(type) : nullptr;
+}
+
+StationInfo* MachineMgr::GetStation(int index) {
+    MachineInfo* machine = CurMachineInfo();
+    return machine ? machine->GetStation(index) : nullptr;
+}
+
+double MachineMgr::GetSecondIncome() {
+    const MachineInfo* machine = CurMachineInfo();
+    return machine ? machine->GetSecondIncome() : 0;
+}
+
+void MachineMgr::OnMachineUpgrade() {
+    for (auto& [worldID, machine] : m_infoDic) machine.RefreshData();
+}
+
+void MachineMgr::OnWorldChange() {
+    if (MachineInfo* machine = CurMachineInfo()) machine->ResetTimer();
+}
+
+void MachineMgr::OnSaveData() {
+    for (auto& [worldID, machine] : m_infoDic) machine.SaveData();
+}
+
+void MachineMgr::OnAddMachineProductCount(const Payload& msg) {
+    if (MachineInfo* machine = CurMachineInfo()) machine->AddSand(msg.Get<int>(0), true);
+}
+
+}  // namespace ham

@@ -1,0 +1,50 @@
+#include "world/machine/StationInfo.h"
+
+#include <algorithm>
+
+#include "base/LocalSave.h"
+#include "framework/core/SaveKey.h"
+#include "framework/core/Send.h"
+#include "world/machine/MachineInfo.h"
+
+namespace ham {
+namespace {
+
+/// Each station makes one kind of goods more than the one before it, up to this many.
+constexpr int kMaxProductCount = 3;
+
+std::string CountKey(int worldID, int index) {
+    return Util::GetSaveKey("Statio_CurItemCount", worldID, index);
+}
+
+}  // namespace
+
+StationInfo::StationInfo(const MachineInfo& machineInfo, int index)
+    : m_machineInfo(machineInfo), m_index(index) {
+    RefreshData();
+    const int saved = LocalSave::GetInt(CountKey(machineInfo.WorldID(), index), 0);
+    m_curItemCount = std::max(std::min(saved, m_maxCount), 0);
+}
+
+void StationInfo::AddItem() {
+    if (m_curItemCount >= m_maxCount) return;
+    ++m_curItemCount;
+    Send::SendMsg(SendType::ProductItem, m_index, m_curBrick);
+    m_curBrick = (m_curBrick + 1) % std::min(m_index + 1, kMaxProductCount);
+}
+
+void StationInfo::ReduceWine(int count) {
+    m_curItemCount = std::max(m_curItemCount - count, 0);
+}
+
+void StationInfo::RefreshData() {
+    if (const MachineData* capacity = m_machineInfo.GetData(MachineDataType::StationCapacity)) {
+        m_maxCount = static_cast<int>(capacity->GetValue(true));
+    }
+}
+
+void StationInfo::SaveData() const {
+    LocalSave::SetInt(CountKey(m_machineInfo.WorldID(), m_index), m_curItemCount);
+}
+
+}  // namespace ham
