@@ -1,0 +1,87 @@
+#include "framework/core/Launch.h"
+
+#include "base/LocalSave.h"
+#include "engine/core/Screen.h"
+#include "framework/core/BattleMgr.h"
+#include "framework/core/CoDelegator.h"
+#include "framework/core/CurrencyMgr.h"
+#include "framework/core/GameStateMgr.h"
+#include "framework/core/ObjectPool.h"
+#include "framework/core/Send.h"
+#include "framework/core/TimeMgr.h"
+#include "framework/core/Util.h"
+#include "framework/data/RefDataMgr.h"
+#include "world/autoarea/AutoAreaMgr.h"
+#include "world/machine/MachineMgr.h"
+#include "world/office/OfficeMgr.h"
+#include "world/product/ProductMgr.h"
+#include "world/scene/WorldMgr.h"
+
+namespace ham {
+namespace {
+
+void Save() {
+    Send::SendMsg(SendType::SaveData);
+    LocalSave::SaveAll();
+}
+
+}  // namespace
+
+HAM_COMPONENT(Launch);
+
+void Launch::OnCreate() {
+    Log::Info(" Launch Awake Begin......");
+    Log::Info(" DAVidarUdir Version:0.2.8");
+    Log::Info(" Template Version:0.0.1");
+
+    Screen::Instance().keepAwake = true;
+    Screen::Instance().vSyncCount = 1;
+    Util::AddMissingComponent<CoDelegator>(GetNode());
+}
+
+void Launch::OnFirstFrame() {
+    CoDelegator::Coroutine(InitClient());
+}
+
+Routine Launch::InitClient() {
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    co_await RefDataMgr::Init();
+    InitLogic();
+}
+
+// The order carries dependencies: the clock and the current world come before all that read them,
+// the office before the buildings that copy its values, and every model before the scene.
+void Launch::InitLogic() {
+    ObjectPool::Instance().Init();
+    TimeMgr::Instance().Init();
+    WorldMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+    OfficeMgr::Instance().Init();
+    MachineMgr::Instance().Init();
+    ProductMgr::Instance().Init();
+    AutoAreaMgr::Instance().Init();
+
+    GameStateMgr::Instance().SwitchState(GameState::Main);
+}
+
+void Launch::OnUpdate() {
+    if (BattleMgr::Instance().State() != BattleState::Game) return;
+
+    TimeMgr::Instance().Update();
+    MachineMgr::Instance().Update();
+}
+
+void Launch::OnAppEvent(AppEvent event) {
+    switch (event) {
+        case AppEvent::Pause: Save(); break;
+        case AppEvent::Resume: break;
+        case AppEvent::FocusGained: Send::SendMsg(SendType::FocusOn); break;
+        case AppEvent::FocusLost:
+        case AppEvent::Quit:
+            Send::SendMsg(SendType::FocusOff);
+            Save();
+            break;
+    }
+}
+
+}  // namespace ham

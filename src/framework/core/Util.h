@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/TypeName.h"
+#include "engine/scene/Node.h"
+#include "framework/core/SaveKey.h"
+
+/// How code talks to the objects that templates describe.
+namespace ham::Util {
+
+void LogMissingChild(const Node& root, std::string_view path, std::string_view kind);
+
+/// The node at `path`, or its component T. The paths are the contract between code and template,
+/// so a miss is logged as an error; use Node::Find for a child that may be absent.
+template <class T = Node>
+T* GetChildControl(const Node* root, std::string_view path) {
+    Node* child = root->Find(path);
+    T* control = nullptr;
+    if constexpr (std::is_same_v<T, Node>) {
+        control = child;
+    } else if (child) {
+        control = child->Get<T>();
+    }
+    if (!control) LogMissingChild(*root, path, TypeName<T>());
+    return control;
+}
+
+template <class T>
+T* AddMissingComponent(Node* node) {
+    T* component = node->Get<T>();
+    return component ? component : node->Add<T>();
+}
+
+/// Shows with a pop, or hides. Does nothing when the node is that way already.
+void SetExtensionActive(Node* node, bool value);
+
+}  // namespace ham::Util
