@@ -60,6 +60,7 @@ void GameDriver::Launch() {
         .saveFolder = m_saveFolder.Path(),
         .clock = m_clock,
         .randomSeed = m_setup.seed++,
+        .services = m_fakes.Connect(),
         .log = [this](LogLevel level, std::string_view line) { OnLog(level, line); },
     });
     Screen::Instance().size = m_setup.screen;

@@ -12,6 +12,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
 namespace ham {
@@ -44,6 +45,7 @@ struct GameSetup {
     /// The template that the run begins with; none for a bare engine.
     std::string scene = "Scenes/Start";
     FakeClock clock;
+    ServiceScript services;
     uint32_t seed = 1;
     Vec2 screen{540, 960};
     float frameTime = 1.0f / 60;
@@ -97,6 +99,9 @@ public:
     void KillAndRestart();
     const std::string& SaveFolder() const { return m_saveFolder.Path(); }
 
+    /// The services: their script, and what they have been asked.
+    FakeServices& Fakes() { return m_fakes; }
+
     // The log
 
     void ExpectError(std::string piece) { m_expected.push_back({std::move(piece)}); }
@@ -119,6 +124,7 @@ private:
     int FramesIn(float seconds) const;
 
     GameSetup m_setup;
+    FakeServices m_fakes{m_setup.services};
     TempFolder m_saveFolder;
     std::optional<TempFolder> m_changedAssets;
     std::string m_assetFolder;

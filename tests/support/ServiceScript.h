@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/services/AdService.h"
+#include "engine/services/ConsentService.h"
+#include "engine/services/Device.h"
+
+namespace ham {
+
+/// What becomes of a full-screen ad that is asked to show.
+enum class AdEnding { RewardThenClose, CloseThenReward, ClosedEarly, FailsToShow };
+
+/// How the fake services behave. As it stands, ads load and are watched to their end.
+struct ServiceScript {
+    /// Whether there are ads to be had.
+    bool fill = true;
+    AdEnding ending = AdEnding::RewardThenClose;
+    /// How long an ad stays on screen, and how far apart its reward and its closing come.
+    float adSeconds = 0.1f;
+    float endingGap = 0;
+    AdValue adValue{0, "USD"};
+
+    ConsentStatus storedConsent = ConsentStatus::NotRequired;
+    ConsentStatus updatedConsent = ConsentStatus::NotRequired;
+    std::optional<std::string> consentUpdateError;
+    std::optional<std::string> consentFormError;
+    float consentFormSeconds = 2;
+
+    bool socialStarts = true;
+
+    SystemLanguage language = SystemLanguage::English;
+    std::string operatingSystem = "Android OS 13 / API-33 (test)";
+};
+
+}  // namespace ham
