@@ -23,6 +23,7 @@ void main() {
 })";
 
 // A sprite passes through with gain 1 and bias 0; a glyph's distance becomes its coverage.
+// Tinting spares the ink of a drawing, so that outlines match whatever colour they go round.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D atlas;
@@ -30,8 +31,11 @@ in vec2 vUv;
 flat in vec2 vGainAndBias;
 flat in vec4 vColor;
 out vec4 result;
+const vec3 kInk = vec3(0.153, 0.212, 0.353);
 void main() {
-    result = clamp(texture(atlas, vUv) * vGainAndBias.x + vGainAndBias.y, 0.0, 1.0) * vColor;
+    vec4 texel = clamp(texture(atlas, vUv) * vGainAndBias.x + vGainAndBias.y, 0.0, 1.0);
+    float ink = (texel.a - max(texel.r, texel.g)) / (1.0 - kInk.g);
+    result = texel * vColor + vec4(kInk * ink * (vColor.a - vColor.rgb), 0.0);
 })";
 
 GLuint LinkProgram() {
