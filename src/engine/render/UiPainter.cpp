@@ -16,6 +16,7 @@ constexpr Box kWholePicture{Vec2(0), Vec2(1)};
 /// Scales up to this are taken for a passing pop, and share the picture of scale 1.
 constexpr float kPopScale = 1.3f;
 constexpr float kWidestOutline = Glyph::kReach * 0.8f;
+constexpr Color kShade{0.66f, 0.68f, 0.76f};
 constexpr float kFieldEdge = 0.5f;
 
 /// A quad gains at most one corner at each side of the clip rectangle.
@@ -98,29 +99,32 @@ std::optional<Vec2> UiPlacement::Unproject(Vec2 position) const {
     return point;
 }
 
-void UiPainter::PaintImage(Box box, const ImageLook& look) {
+void UiPainter::PaintImage(Box box, const ImageLook& look, Color color) {
     if (box.IsEmpty() || !(look.fillAmount > 0)) return;
     if (look.sprite && look.keepAspect && !look.sprite->IsSliced()) {
         box = FitAspect(box, look.sprite->Size());
     }
-    if (look.shadow) {
-        const Color shadow = look.shadow->WithAlpha(look.shadow->a * look.color.a);
-        PaintLayer(box.Moved(look.shadowOffset), look, shadow);
+    Color shadow = look.shadow.value_or(color.WithAlpha(1) * kShade);
+    shadow.a *= color.a;
+    if (look.base) {
+        PaintLayer(box, look, look.base, shadow);
+    } else if (look.shadow) {
+        PaintLayer(box.Moved(look.shadowOffset), look, look.sprite, shadow);
     }
-    PaintLayer(box, look, look.color);
+    PaintLayer(box, look, look.sprite, color);
 }
 
-void UiPainter::PaintLayer(Box box, const ImageLook& look, Color color) {
-    UiBrush brush{.sprite = look.sprite, .grey = look.grey, .color = color};
+void UiPainter::PaintLayer(Box box, const ImageLook& look, const Sprite* sprite, Color color) {
+    UiBrush brush{.sprite = sprite, .grey = look.grey, .color = color};
     const bool sector = look.fill == FillDirection::Radial && look.fillAmount < 1;
-    if (look.sprite && look.sprite->IsSliced() && !sector) {
+    if (sprite && sprite->IsSliced() && !sector) {
         // A bar is drawn shorter rather than cut off, so that both of its ends stay round.
-        const float corners = CornerScale(*look.sprite, box.Size(), look.cornerScale);
-        const Vec2 ends = look.sprite->Border().Total() * corners;
+        const float corners = CornerScale(*sprite, box.Size(), look.cornerScale);
+        const Vec2 ends = sprite->Border().Total() * corners;
         return PaintSliced(brush, Filled(box, look.fill, look.fillAmount, ends), corners);
     }
-    if (look.sprite) {
-        const Vec2 ratio = box.Size() / look.sprite->Size();
+    if (sprite) {
+        const Vec2 ratio = box.Size() / sprite->Size();
         brush.density = SpriteDensity() * std::max(ratio.x, ratio.y);
     }
     if (sector) return PaintSector(brush, box, look.fillAmount);
@@ -158,14 +162,14 @@ void UiPainter::PaintSector(const UiBrush& brush, Box box, float amount) {
     }
 }
 
-void UiPainter::PaintText(Vec2 origin, const TextLayout& layout, const TextLook& look) {
+void UiPainter::PaintText(Vec2 origin, const TextLayout& layout, const TextLook& look, Color color) {
     if (look.outline) {
-        const Color outline = look.outline->WithAlpha(look.outline->a * look.color.a);
+        const Color outline = look.outline->WithAlpha(look.outline->a * color.a);
         const float width = std::min(look.outlineWidth, kWidestOutline);
         if (look.shadowDrop > 0) PaintGlyphs(origin, layout, outline, width, look.shadowDrop);
         PaintGlyphs(origin, layout, outline, width, 0);
     }
-    PaintGlyphs(origin, layout, look.color, 0, 0);
+    PaintGlyphs(origin, layout, color, 0, 0);
 }
 
 void UiPainter::PaintGlyphs(Vec2 origin, const TextLayout& layout, Color color, float spread,

@@ -20,11 +20,13 @@ struct Box {
     /// (0, 0) is the bottom left corner, (1, 1) the top right.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     Box Moved(Vec2 by) const { return {min + by, max + by}; }
+    Box Grown(float by) const { return {min - by, max + by}; }
     Box Within(const Box& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool Contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    bool operator==(const Box&) const = default;
 };
 
 /// The way that an image grows with its fill amount. `Radial` turns clockwise from the top.
@@ -34,7 +36,6 @@ BOOST_DESCRIBE_ENUM(FillDirection, Right, Left, Up, Down, Radial)
 struct ImageLook {
     /// Without one the image is a plain rectangle.
     const Sprite* sprite = nullptr;
-    Color color;
     bool grey = false;
     /// Has no effect on a sliced sprite.
     bool keepAspect = true;
@@ -45,10 +46,12 @@ struct ImageLook {
     /// A copy in this colour lies behind the image.
     std::optional<Color> shadow;
     Vec2 shadowOffset{0, -8};
+    /// Lies right behind the image in place of that copy, as a button's lip does. With no shadow
+    /// colour it takes a darker shade of the image's.
+    const Sprite* base = nullptr;
 };
 
 struct TextLook {
-    Color color;
     std::optional<Color> outline;
     /// In ems, as is the shadow's drop.
     float outlineWidth = 0.1f;
@@ -66,6 +69,7 @@ struct UiPlacement {
     float canvasDensity = 1;
     /// The element's scale within the canvas.
     float scale = 1;
+    bool catchesPointer = true;
 
     /// The box's bounds in normalised device coordinates; empty when it is behind the camera.
     Box Project(const Box& box) const;
@@ -79,12 +83,12 @@ public:
     UiPainter(UiDrawList& list, const UiPlacement& placement)
         : m_list(list), m_placement(placement) {}
 
-    void PaintImage(Box box, const ImageLook& look);
+    void PaintImage(Box box, const ImageLook& look, Color color);
     /// `origin` is the bottom left corner of the box that the text was set in.
-    void PaintText(Vec2 origin, const TextLayout& layout, const TextLook& look);
+    void PaintText(Vec2 origin, const TextLayout& layout, const TextLook& look, Color color);
 
 private:
-    void PaintLayer(Box box, const ImageLook& look, Color color);
+    void PaintLayer(Box box, const ImageLook& look, const Sprite* sprite, Color color);
     void PaintSliced(UiBrush brush, Box box, float cornerScale);
     void PaintSector(const UiBrush& brush, Box box, float amount);
     void PaintGlyphs(Vec2 origin, const TextLayout& layout, Color color, float spread, float drop);

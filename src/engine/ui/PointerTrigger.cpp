@@ -1,0 +1,7 @@
+#include "engine/ui/PointerTrigger.h"
+
+namespace ham {
+
+HAM_COMPONENT(PointerTrigger);
+
+}  // namespace ham

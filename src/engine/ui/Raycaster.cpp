@@ -1,0 +1,7 @@
+#include "engine/ui/Raycaster.h"
+
+namespace ham {
+
+HAM_COMPONENT(Raycaster);
+
+}  // namespace ham

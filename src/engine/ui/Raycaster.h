@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ham {
+
+/// Makes its node a panel of its own to the hit test, which reports only the topmost element of
+/// each panel. While it is disabled the pointer passes through the panel.
+class Raycaster : public Component {};
+
+}  // namespace ham

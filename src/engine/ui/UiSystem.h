@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/ui/UiElement.h"
+
+namespace ham {
+
+class Canvas;
+
+struct UiHit {
+    Node* node = nullptr;
+    /// The node of the Raycaster or the canvas that it lies on.
+    const Node* panel = nullptr;
+};
+
+/// Lays out, draws and hit-tests the running canvases.
+class UiSystem : public Singleton<UiSystem> {
+public:
+    /// Settles every layout that has changed. Each frame ends with it.
+    void UpdateLayout();
+    void Draw(UiDrawList& list);
+
+    /// The topmost element of each panel at this pixel, front first. Good until the next call.
+    const std::vector<UiHit>& RaycastAll(Vec2 pixel);
+    /// The node that a press at this pixel lands on; null where the interface lets it through.
+    Node* Raycast(Vec2 pixel);
+
+    /// Where the node is drawn; none unless it is shown on a canvas.
+    std::optional<UiPlacement> PlacementOf(const Node& node) const;
+    /// The bounds of the node's rectangle in pixels, clipped or not; empty unless it is shown.
+    Box ScreenBoxOf(const Node& node) const;
+    /// The point of the node's own space that lies under a pixel.
+    std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 pixel) const;
+
+private:
+    friend class Canvas;
+    friend class UiElement;
+
+    struct Probe;
+
+    void SortCanvases();
+    void DrawNode(Node& node, UiPlacement placement, Box box, UiDrawList& list);
+    void ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe);
+
+    std::vector<Canvas*> m_canvases;
+    std::vector<Handle<UiElement>> m_awaitingLayout;
+    std::vector<UiHit> m_hits;
+    Vec2 m_fittedScreen{0};
+};
+
+}  // namespace ham
