@@ -10,6 +10,8 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ham {
 
@@ -36,6 +38,7 @@ void App::Step(float seconds) {
     Time::Instance().Advance(seconds);
 
     Input::Instance().BeginFrame();
+    UiEvents::Instance().Update();
     ColliderPicker::Instance().Update();
 
     scene.RunFirstFrames();
@@ -47,6 +50,7 @@ void App::Step(float seconds) {
     scene.RunFirstFrames();
     scene.Run(Phase::Animate);
     scene.Run(Phase::LateUpdate);
+    UiSystem::Instance().UpdateLayout();
     scene.FreeDestroyed();
 }
 

@@ -51,6 +51,7 @@ public:
     }
     bool KeyPressed(char key) const { return m_keys.find(key) != std::string::npos; }
 
+    bool HasWheel() const { return m_wheel != 0; }
     /// Claims this frame's wheel notches. Those that nobody claims become a two-finger pinch.
     float TakeWheel() { return std::exchange(m_wheel, 0.0f); }
 

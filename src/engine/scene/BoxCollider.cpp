@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiEvents.h"
 
 namespace ham {
 
@@ -69,7 +70,8 @@ void ColliderPicker::Update() {
 
     const Input& input = Input::Instance();
     if (input.PointerPressed()) {
-        m_pressed = BoxCollider::Pick(input.PointerPosition());
+        m_pressed =
+            UiEvents::IsPointerOverUi() ? nullptr : BoxCollider::Pick(input.PointerPosition());
         if (m_pressed) tell(*m_pressed->GetNode(), &Component::OnPress);
     } else if (input.PointerReleased()) {
         const BoxCollider* pressed = std::exchange(m_pressed, nullptr);

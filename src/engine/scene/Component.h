@@ -12,6 +12,9 @@ namespace ham {
 class Component;
 class Node;
 
+/// Which placement a node keeps when it changes parent.
+enum class Keep { World, Local };
+
 using ComponentFactory = std::unique_ptr<Component> (*)();
 
 enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
@@ -56,7 +59,9 @@ private:
     virtual void OnLateUpdate() { Leave(Phase::LateUpdate); }
 
     /// The node was given a parent, whether it is active or not.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*keep*/) {}
+    /// A child came, went, changed its place in the order, or was shown or hidden.
+    virtual void OnChildrenChanged() {}
     virtual void OnAppEvent(AppEvent /*event*/) {}
     /// The pointer went down on the node's collider.
     virtual void OnPress() {}

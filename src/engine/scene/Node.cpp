@@ -24,6 +24,7 @@ std::string Node::FullPath() const {
 void Node::SetActive(bool active) {
     if (m_active == active) return;
     m_active = active;
+    TellParent();
     RefreshActivity();
 }
 
@@ -64,9 +65,16 @@ void Node::Destroy() {
 
 void Node::Link(Node* parent) {
     if (m_parent) std::erase(m_parent->m_children, this);
+    TellParent();
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    TellParent();
     MarkMoved();
+}
+
+void Node::TellParent() {
+    if (!m_parent) return;
+    for (const auto& component : m_parent->m_components) component->OnChildrenChanged();
 }
 
 void Node::SetParent(Node* parent, Keep keep) {
@@ -79,7 +87,7 @@ void Node::SetParent(Node* parent, Keep keep) {
         m_scale = Unscale(WorldScale(), parent->WorldScale());
     }
     Link(parent);
-    for (const auto& component : m_components) component->OnParentChanged();
+    for (const auto& component : m_components) component->OnParentChanged(keep);
     RefreshActivity();
 }
 
@@ -96,6 +104,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = m_parent->m_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_parent->ChildCount()), this);
+    TellParent();
 }
 
 Node* Node::Find(std::string_view path) const {

@@ -12,9 +12,6 @@
 
 namespace ham {
 
-/// Which placement a node keeps when it changes parent.
-enum class Keep { World, Local };
-
 /// An object of the scene: a name, a placement, components and children. The Scene makes and owns
 /// nodes; hold a Handle<Node> to one that may be destroyed.
 class Node : public Tracked {
@@ -147,6 +144,7 @@ private:
 
     Component* Attach(ComponentFactory factory);
     void Link(Node* parent);
+    void TellParent();
     void MarkMoved();
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);

@@ -31,6 +31,7 @@ protected:
 private:
     void Paint(UiPainter& painter, const Box& box) override;
     void Arrange() override;
+    void OnResized() override { Invalidate(); }
     const TextLayout& LayoutIn(Vec2 size);
     void Invalidate();
 
