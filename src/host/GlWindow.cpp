@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace ham {
 namespace {
@@ -42,6 +43,7 @@ GlWindow::Video::Video(Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on.");
@@ -74,7 +76,6 @@ GlWindow::GlWindow(Kind kind)
     if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context) Fail("OpenGL ES 3 is needed, and the graphics driver does not offer it.");
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestSize.x, kSmallestSize.y);
-    SDL_GL_SetSwapInterval(1);
 }
 
 glm::ivec2 GlWindow::Size() const {
@@ -93,6 +94,10 @@ int GlWindow::RefreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window.get()), &mode);
     return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+void GlWindow::SetVerticalSync(int refreshes) {
+    if (std::exchange(m_verticalSync, refreshes) != refreshes) SDL_GL_SetSwapInterval(refreshes);
 }
 
 void GlWindow::Swap() const {

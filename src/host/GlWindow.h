@@ -24,6 +24,8 @@ public:
     glm::ivec2 PixelSize() const;
     /// Frames a second of the screen that shows the window.
     int RefreshRate() const;
+    /// Each frame stays for this many refreshes; with 0 it waits for none.
+    void SetVerticalSync(int refreshes);
     void Swap() const;
 
 private:
@@ -37,6 +39,7 @@ private:
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
+    int m_verticalSync = -1;
 };
 
 }  // namespace ham

@@ -9,6 +9,7 @@ namespace ham {
 namespace {
 
 constexpr float kTiny = 1e-5f;
+constexpr float kMeetingDistance = 1e-3f;
 /// Corners that bend by less than this are shaded as a curve.
 constexpr float kCreaseDegrees = 50;
 constexpr float kNoCrease = 180;
@@ -85,7 +86,7 @@ Surface Sweep(std::span<const OutlinePoint> outline, std::span<const SweepFrame>
     Surface surface;
     for (const SweepFrame& frame : frames) {
         for (const OutlinePoint& point : outline) {
-            surface.AddPoint(frame.position + frame.rotation * Vec3{point.position, 0},
+            surface.AddPoint(frame.Place(point.position),
                              frame.rotation * Vec3{point.normal, 0});
         }
     }
@@ -108,7 +109,7 @@ bool IsEar(std::span<const Vec2> outline, std::span<const std::uint32_t> left, s
 void AddCap(Surface& surface, std::span<const Vec2> outline, const SweepFrame& frame, float side) {
     const auto first = static_cast<std::uint32_t>(surface.points.size());
     for (const Vec2 point : outline) {
-        surface.AddPoint(frame.position + frame.rotation * Vec3{point, 0},
+        surface.AddPoint(frame.Place(point),
                          frame.rotation * kForward * side);
     }
     std::vector<std::uint32_t> left(outline.size());
@@ -197,6 +198,12 @@ void Surface::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 void Surface::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
+}
+
+void Surface::Append(const Surface& other) {
+    const auto first = static_cast<std::uint32_t>(points.size());
+    points.insert(points.end(), other.points.begin(), other.points.end());
+    for (const std::uint32_t index : other.indices) indices.push_back(first + index);
 }
 
 Surface Surface::Placed(const Mat4& placement) const {
@@ -328,7 +335,6 @@ Surface Ribbon(std::span<const Vec2> outline, std::span<const SweepFrame> frames
 }
 
 Surface Tube(std::span<const Vec2> outline, std::span<const SweepFrame> frames, bool round) {
-    constexpr float kMeetingDistance = 1e-3f;
     const std::vector<Vec2> corners = Anticlockwise(outline);
     Surface tube = Sweep(Shade(corners, true, round ? kNoCrease : kCreaseDegrees), frames);
     if (!frames.empty() &&
@@ -374,17 +380,27 @@ std::vector<SweepFrame> ArcFrames(float radius, float degrees, int steps) {
     return frames;
 }
 
-std::vector<SweepFrame> FramesThrough(std::span<const Vec3> points) {
+std::vector<SweepFrame> UprightFrames(std::span<const Vec3> points) {
+    constexpr float kWidestMitre = 2;
     std::vector<SweepFrame> frames;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec3 before = Unit(points[i] - points[i > 0 ? i - 1 : i]);
-        const Vec3 after = Unit(points[std::min(i + 1, points.size() - 1)] - points[i]);
-        const Vec3 heading = Unit(before + after);
-        Quat rotation = LookRotation(heading);
-        if (i > 0) rotation = LookRotation(heading, frames.back().rotation * kUp);
-        frames.push_back({points[i], rotation});
+    if (points.size() < 2) return frames;
+    const std::size_t last = points.size() - 1;
+    const bool closed = last > 1 && glm::distance(points[0], points[last]) < kMeetingDistance;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const Vec3 before = Unit(points[i] - points[i > 0 ? i - 1 : closed ? last - 1 : i]);
+        const Vec3 after = Unit(points[i < last ? i + 1 : closed ? 1 : i] - points[i]);
+        const float bend = AngleBetween({before.x, 0, before.z}, {after.x, 0, after.z});
+        frames.push_back({points[i], LookRotation(before + after),
+                          1 / std::max(OnCircle(bend / 2).x, 1 / kWidestMitre)});
     }
     return frames;
+}
+
+void Untwist(std::span<SweepFrame> frames) {
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const Vec3 heading = frames[i].rotation * kForward;
+        frames[i] = {frames[i].position, LookRotation(heading, frames[i - 1].rotation * kUp)};
+    }
 }
 
 }  // namespace surface

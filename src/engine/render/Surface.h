@@ -23,6 +23,7 @@ struct Surface {
     /// Skips a triangle with no area, such as those at the pole of a sphere.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    void Append(const Surface& other);
 
     Surface Placed(const Mat4& placement) const;
     /// The same shape with every triangle lit as a flat face.
@@ -33,6 +34,10 @@ struct Surface {
 struct SweepFrame {
     Vec3 position{0};
     Quat rotation{kNoRotation};
+    /// Stretches x, which keeps a sweep as wide in a corner as on the straight.
+    float mitre = 1;
+
+    Vec3 Place(Vec2 point) const { return position + rotation * Vec3{point.x * mitre, point.y, 0}; }
 };
 
 /// Solids are centred on the origin and stand along y. An outline that is closed may run either way
@@ -61,8 +66,10 @@ std::vector<Vec2> Circle(float radius, int sides);
 std::vector<Vec2> RoundedRectangle(Vec2 size, float radius);
 /// Frames round y, from +z towards +x.
 std::vector<SweepFrame> ArcFrames(float radius, float degrees, int steps);
-/// Frames through the points that twist as little as they can.
-std::vector<SweepFrame> FramesThrough(std::span<const Vec3> points);
+/// Frames through the points that stay upright, as a road does.
+std::vector<SweepFrame> UprightFrames(std::span<const Vec3> points);
+/// Rolls the frames so that they twist as little as they can, as a pipe does.
+void Untwist(std::span<SweepFrame> frames);
 
 }  // namespace surface
 

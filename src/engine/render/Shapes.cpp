@@ -1,0 +1,26 @@
+#include "engine/render/Shapes.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ShapeBaker.h"
+#include "engine/scene/Node.h"
+
+namespace ham {
+
+HAM_COMPONENT(Shapes);
+
+void Shapes::Read(const Value& settings) {
+    m_model = BakeShapes(settings);
+}
+
+void Shapes::CopyState(const Component& original) {
+    m_tint = static_cast<const Shapes&>(original).m_tint;
+}
+
+void Shapes::AddTo(DrawList& list) const {
+    if (!m_model) return;
+    for (const auto& mesh : *m_model) {
+        list.meshes.push_back({mesh.get(), GetNode()->WorldMatrix(), m_tint});
+    }
+}
+
+}  // namespace ham

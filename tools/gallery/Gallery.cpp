@@ -1,0 +1,72 @@
+#include "gallery/Gallery.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+
+namespace ham {
+namespace {
+
+using Picture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+constexpr int kPixelBytes = 4;
+/// Reads bytes as red, green, blue and one that is ignored, on a little-endian machine.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_XBGR8888;
+
+void Paste(const std::vector<std::uint8_t>& bottomUp, glm::ivec2 size, int place, SDL_Surface& to) {
+    const int rowBytes = size.x * kPixelBytes;
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(to.pixels) + y * to.pitch + place * rowBytes,
+                    bottomUp.data() + (size.y - 1 - y) * rowBytes, std::size_t(rowBytes));
+    }
+}
+
+}  // namespace
+
+Gallery::Gallery(std::filesystem::path folder, Vec2 screen)
+    : m_folder{std::move(folder)}, m_screen{screen} {
+    create_directories(m_folder);
+}
+
+GameSetup Gallery::OnScreen(GameSetup setup) const {
+    setup.screen = m_screen;
+    return setup;
+}
+
+void Gallery::Save(const std::string& name) {
+    SaveStrip(name, 1, {});
+}
+
+void Gallery::SaveStrip(const std::string& name, int frames, const std::function<void()>& advance) {
+    const glm::ivec2 size{Screen::Instance().size};
+    const Picture picture{
+        SDL_CreateRGBSurfaceWithFormat(0, size.x * frames, size.y, kPixelBytes * 8, kPixelFormat),
+        SDL_FreeSurface};
+    if (!picture) throw std::runtime_error{SDL_GetError()};
+
+    DrawList list;
+    FrameStats stats;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) advance();
+        BuildDrawList(list);
+        stats = m_renderer.Draw(list, size);
+        Paste(m_renderer.ReadPixels(), size, frame, *picture);
+    }
+
+    const std::string file = m_folder / (name + ".png");
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0) throw std::runtime_error{SDL_GetError()};
+    fmt::print("{}: {} draw calls, {} triangles ({} scene, {} shadows, {} interface)\n", file,
+               stats.Total().drawCalls, stats.Total().triangles, stats.scene.triangles,
+               stats.shadows.triangles, stats.ui.triangles);
+}
+
+std::map<std::string, Shot>& AllShots() {
+    static std::map<std::string, Shot> shots;
+    return shots;
+}
+
+}  // namespace ham
