@@ -39,7 +39,7 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 centroid out vec3 vShade;
 centroid out vec3 vSunlight;
-centroid out vec3 vShadowPoint;
+out vec3 vShadowPoint;
 
 void main() {
     Copy copy = FindCopy();
@@ -61,7 +61,7 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uTexel;
 centroid in vec3 vShade;
 centroid in vec3 vSunlight;
-centroid in vec3 vShadowPoint;
+in vec3 vShadowPoint;
 out vec4 oColor;
 
 float Sunlit(float x, float y) {

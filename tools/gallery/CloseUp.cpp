@@ -43,7 +43,8 @@ std::pair<std::vector<Vec3>, std::size_t> Measure() {
 }
 
 /// How far from `target` the camera must stand to take in all the points.
-float FittingDistance(const Camera& camera, Vec2 screen, Vec3 target, std::span<const Vec3> points) {
+float FittingDistance(const Camera& camera, Vec2 screen, Vec3 target,
+                      std::span<const Vec3> points) {
     const float slope = std::tan(glm::radians(camera.FieldOfView()) / 2) / kMargin;
     const Quat toView = glm::conjugate(camera.GetNode()->Rotation());
     float distance = 0;
@@ -69,6 +70,7 @@ void CloseUp::Shoot(Gallery& gallery) const {
 
     bool played = state.empty();
     for (Animator* animator : model->GetAllBelow<Animator>()) {
+        for (const std::string& flag : set) animator->SetBool(flag, true);
         if (!state.empty()) played |= animator->Play(state);
     }
     if (!played) throw std::runtime_error{"No animator has the state " + state};
@@ -80,9 +82,9 @@ void CloseUp::Shoot(Gallery& gallery) const {
     const auto [points, triangles] = Measure();
     Bounds bounds;
     for (const Vec3 point : points) bounds.Add(point);
-    fmt::print("{}: {} triangles, from [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, {:.2f}]\n", path,
-               triangles, bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x, bounds.max.y,
-               bounds.max.z);
+    fmt::print("{}: {} triangles, from [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, {:.2f}]\n",
+               path, triangles, bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x,
+               bounds.max.y, bounds.max.z);
 
     eye->SetEuler({pitch, yaw, 0});
     const float distance = FittingDistance(*eye->Get<Camera>(), size, bounds.Center(), points);

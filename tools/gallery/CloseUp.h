@@ -30,6 +30,8 @@ struct CloseUp {
 
     /// Played by every animator that has it.
     std::string state;
+    /// Booleans to set on every animator.
+    std::vector<std::string> set;
     /// Also plays the particles that wait to be told.
     bool playParticles = false;
     float seconds = 0;

@@ -14,7 +14,7 @@ constexpr std::string_view kUsage = R"(usage:
   hamworks_gallery <folder> [part of a shot's name] [--screen 9:16|9:21|3:4] [--height <pixels>]
   hamworks_gallery <folder> --template <path> [options]
     --yaw <degrees>  --pitch <degrees>  --zoom <factor>  --aim <x,y,z>  --size <width,height>
-    --seconds <to run first>  --state <of the animators>  --play (the particles)
+    --seconds <to run first>  --state <of the animators>  --set <boolean,boolean>  --play (the particles)
     --frames <of a strip>  --interval <seconds>  --with "{<parameter>: <value>}"
     --show <node,node>  --hide <node,node>  --name <of the picture>)";
 
@@ -52,11 +52,15 @@ void SetOption(Options& options, std::string_view option, std::string_view text)
                                                          {"--with", &closeUp.with},
                                                          {"--state", &closeUp.state}};
     const std::map<std::string_view, float*> numbers{
-        {"--height", &options.height}, {"--yaw", &closeUp.yaw},
-        {"--pitch", &closeUp.pitch},   {"--zoom", &closeUp.zoom},
+        {"--height", &options.height},   {"--yaw", &closeUp.yaw},
+        {"--pitch", &closeUp.pitch},     {"--zoom", &closeUp.zoom},
         {"--seconds", &closeUp.seconds}, {"--interval", &closeUp.interval}};
+    const std::map<std::string_view, std::vector<std::string>*> lists{
+        {"--show", &closeUp.show}, {"--hide", &closeUp.hide}, {"--set", &closeUp.set}};
 
-    if (texts.contains(option)) {
+    if (lists.contains(option)) {
+        *lists.at(option) = Names(text);
+    } else if (texts.contains(option)) {
         *texts.at(option) = text;
     } else if (numbers.contains(option)) {
         *numbers.at(option) = Numbers<1>(text).x;
@@ -68,10 +72,6 @@ void SetOption(Options& options, std::string_view option, std::string_view text)
         closeUp.aim = Numbers<3>(text);
     } else if (option == "--frames") {
         closeUp.frames = static_cast<int>(Numbers<1>(text).x);
-    } else if (option == "--show") {
-        closeUp.show = Names(text);
-    } else if (option == "--hide") {
-        closeUp.hide = Names(text);
     } else {
         throw std::runtime_error{std::string{kUsage}};
     }

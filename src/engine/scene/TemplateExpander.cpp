@@ -25,11 +25,24 @@ Value VectorValue(Vec3 vector, const Value::Origin& origin) {
     return Value::List(std::move(parts), origin);
 }
 
-/// The offset of each copy in a row (`count`, `step`) or a grid (a list of each).
+/// An item of `each` as overrides: a map is that already, a list is [x, y, z, yaw, scale].
+Value SpotOverrides(const Value& spot) {
+    if (!spot.IsList()) return spot;
+    const auto n = spot.As<std::vector<float>>();
+    if (n.size() < 3 || n.size() > 5) spot.Fail("expected [x, y, z], then yaw and scale if wanted");
+    std::vector<Value::Entry> entries{{"at", VectorValue({n[0], n[1], n[2]}, spot.Where())}};
+    if (n.size() > 3) entries.push_back({"turn", VectorValue({0, n[3], 0}, spot.Where())});
+    if (n.size() > 4) entries.push_back({"scale", spot.Items()[4]});
+    return Value::Map(std::move(entries), spot.Where());
+}
+
+}  // namespace
+
 std::vector<Vec3> GridOffsets(const Value& repeat) {
     const Value& count = repeat["count"];
     if (!count) repeat.Fail("repeat needs a count, or each");
-    const auto counts = count.IsList() ? count.As<std::vector<int>>() : std::vector{count.As<int>()};
+    const auto counts =
+        count.IsList() ? count.As<std::vector<int>>() : std::vector{count.As<int>()};
     const auto steps = count.IsList() ? repeat.Get("step", std::vector<Vec3>{})
                                       : std::vector{repeat.Get("step", Vec3{0})};
     if (steps.size() != counts.size()) repeat.Fail("a grid needs a step for each count");
@@ -46,19 +59,6 @@ std::vector<Vec3> GridOffsets(const Value& repeat) {
     }
     return offsets;
 }
-
-/// An item of `each` as overrides: a map is that already, a list is [x, y, z, yaw, scale].
-Value SpotOverrides(const Value& spot) {
-    if (!spot.IsList()) return spot;
-    const auto n = spot.As<std::vector<float>>();
-    if (n.size() < 3 || n.size() > 5) spot.Fail("expected [x, y, z], then yaw and scale if wanted");
-    std::vector<Value::Entry> entries{{"at", VectorValue({n[0], n[1], n[2]}, spot.Where())}};
-    if (n.size() > 3) entries.push_back({"turn", VectorValue({0, n[3], 0}, spot.Where())});
-    if (n.size() > 4) entries.push_back({"scale", spot.Items()[4]});
-    return Value::Map(std::move(entries), spot.Where());
-}
-
-}  // namespace
 
 Value TemplateExpander::Use(const Value& path, const Value& arguments) {
     const std::pair key{path.Text(), arguments.Hash()};

@@ -38,4 +38,7 @@ private:
     int m_depth = 0;
 };
 
+/// The offset of each copy in a row (`count`, `step`) or a grid (a list of each).
+std::vector<Vec3> GridOffsets(const Value& repeat);
+
 }  // namespace ham

@@ -4,7 +4,12 @@
 namespace ham {
 
 HAM_SHOT(Pig) {
-    CloseUp pig{.path = "Models/Pig", .yaw = -140, .pitch = 22, .zoom = 0.85f, .state = "trot"};
+    CloseUp pig{.path = "Models/Pig",
+                .yaw = -140,
+                .pitch = 22,
+                .zoom = 0.85f,
+                .state = "trot",
+                .set = {"walk"}};
     pig.Shoot(gallery);
 
     pig.name = "PigTrot";
