@@ -1,8 +1,6 @@
 #pragma once
 
-#include <boost/core/type_name.hpp>
-#include <string>
-
+#include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
 
 namespace ham {
@@ -18,7 +16,7 @@ public:
         if (instance) return *instance;
         Scene& scene = Scene::Instance();
         instance = scene.Root()->GetBelow<T>();
-        if (!instance) instance = scene.Create(ClassName())->template Add<T>();
+        if (!instance) instance = scene.Create(TypeName<T>())->template Add<T>();
         return *instance;
     }
 
@@ -27,7 +25,7 @@ protected:
     bool IsDuplicate() {
         if (&Instance() == this) return false;
         GetNode()->Destroy();
-        Log::Warning("has instance destory {}", ClassName());
+        Log::Warning("has instance destory {}", TypeName<T>());
         return true;
     }
 
@@ -35,11 +33,6 @@ private:
     struct Slot {
         Handle<T> instance;
     };
-
-    static std::string ClassName() {
-        const std::string name = boost::core::type_name<T>();
-        return name.substr(name.rfind(':') + 1);
-    }
 
     void OnCreate() override { IsDuplicate(); }
 };
