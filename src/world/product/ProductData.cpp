@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "framework/core/Send.h"
+#include "framework/core/ToolMgr.h"
 
 namespace ham {
 namespace {
@@ -73,7 +74,7 @@ void ProductData::OnUpgraded() {
     const auto announce = [type = Type()] { Send::SendMsg(SendType::ProductUpgrade, type); };
     if (Type() == ProductDataType::TruckCount) {
         Send::SendMsg(SendType::OnTruckUnlock);
-        announce();
+        ToolMgr::DelayCallBack(announce, kNewTruckDelay);
     } else {
         announce();
     }
