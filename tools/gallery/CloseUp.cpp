@@ -42,6 +42,13 @@ std::pair<std::vector<Vec3>, std::size_t> Measure() {
     return {std::move(points), triangles};
 }
 
+/// The middle of the points as the camera sees them.
+Vec3 MiddleInView(Quat view, std::span<const Vec3> points) {
+    Bounds seen;
+    for (const Vec3 point : points) seen.Add(glm::conjugate(view) * point);
+    return view * seen.Center();
+}
+
 /// How far from `target` the camera must stand to take in all the points.
 float FittingDistance(const Camera& camera, Vec2 screen, Vec3 target,
                       std::span<const Vec3> points) {
@@ -87,8 +94,9 @@ void CloseUp::Shoot(Gallery& gallery) const {
                bounds.max.y, bounds.max.z);
 
     eye->SetEuler({pitch, yaw, 0});
-    const float distance = FittingDistance(*eye->Get<Camera>(), size, bounds.Center(), points);
-    eye->SetPosition(aim.value_or(bounds.Center()) - eye->Forward() * (distance / zoom));
+    const Vec3 middle = MiddleInView(eye->Rotation(), points);
+    const float distance = FittingDistance(*eye->Get<Camera>(), size, middle, points);
+    eye->SetPosition(aim.value_or(middle) - eye->Forward() * (distance / zoom));
     game.Spawn("Shapes: [{slab: 900, color: grass}]")
         ->SetPosition(kUp * (std::min(bounds.min.y, 0.0f) - kGrassDrop));
 

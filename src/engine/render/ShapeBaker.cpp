@@ -20,8 +20,8 @@ constexpr std::size_t kMostParts = 100'000;
 constexpr int kMostCopies = 4096;
 
 /// The lower-case keys that a group may have. It can be a whole template, so a node's are too.
-constexpr std::string_view kGroupKeys[] = {"at",    "turn", "scale",  "repeat", "mirror", "color",
-                                           "glow",  "flat", "shadow", "hidden", "tag",    "layer"};
+constexpr std::string_view kGroupKeys[] = {"at",   "turn", "scale",  "repeat", "mirror", "color",
+                                           "glow", "flat", "shadow", "hidden", "tag",    "layer"};
 
 struct BakedModels : Singleton<BakedModels> {
     std::unordered_map<std::size_t, Model> byContent;
@@ -45,7 +45,8 @@ std::vector<Mat4> ListedCopies(const Value& spots) {
     for (const Value& spot : spots.Items()) {
         const auto n = spot.As<std::vector<float>>();
         if (n.size() < 3 || n.size() > 5) spot.Fail("expected [x, y, z], then yaw and scale");
-        copies.push_back(Spot({n[0], n[1], n[2]}, n.size() > 3 ? n[3] : 0, n.size() > 4 ? n[4] : 1));
+        copies.push_back(
+            Spot({n[0], n[1], n[2]}, n.size() > 3 ? n[3] : 0, n.size() > 4 ? n[4] : 1));
     }
     return copies;
 }
@@ -150,7 +151,10 @@ private:
 };
 
 void Baker::AddEntry(const Value& entry, Context context) {
-    if (entry.Get("hidden", false)) return;
+    if (entry.Get("hidden", false)) {
+        entry.Entries();  // Counts its keys as read.
+        return;
+    }
     entry.Read("glow", context.glow);
     entry.Read("flat", context.faceted);
     if (const Value& shadow = entry["shadow"]) context.castsShadow = shadow.As<bool>();
