@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ham {
 namespace {
@@ -37,6 +38,7 @@ void BuildDrawList(DrawList& list) {
         list.camera = {camera->GetNode()->Position(), camera->Projection() * camera->View()};
         for (const Drawable* drawable : Drawables::Instance().running) drawable->AddTo(list);
     }
+    UiSystem::Instance().Draw(list.ui);
 }
 
 }  // namespace ham
