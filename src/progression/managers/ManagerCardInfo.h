@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "framework/data/ProgressionRecords.h"
+#include "progression/Saved.h"
+
+namespace ham {
+
+/// One collectible manager. All worlds share its level; each places it on its own.
+class ManagerCardInfo {
+public:
+    static constexpr int MAX_LEVEL = 30;
+
+    explicit ManagerCardInfo(const RefManagerCard& refCard);
+
+    const RefManagerCard& RefCard() const { return m_refCard; }
+    const std::vector<const RefManagerCardSkill*>& GetSkillsList() const { return m_skillList; }
+
+    bool IsUnlock() const { return m_isUnlock; }
+
+    /// 0 while the card is locked.
+    int Lv() const { return m_isUnlock ? m_level.Get() : 0; }
+
+    /// The copies gathered towards the next level.
+    int Exp() const { return m_exp.Get(); }
+    float GetExpProgress() const;
+
+    /// Null where there is no such level.
+    const RefManagerCardLv* CurRefLv() const;
+    const RefManagerCardLv* NextRefLv() const;
+
+    /// Takes copies from a chest. The first of a locked card unlocks it.
+    void AddEXP(int count);
+    void Unlock();
+
+    /// Gains one level if the copies suffice, and tells whether it did.
+    bool Upgrade();
+
+    /// The card's position in the current world, from 1; 0 when it is not placed there.
+    int GetAssignID() const;
+
+    /// Only the card's side of a placement: go through ManagerPosInfo::AssignMgr.
+    void Assign(int posID);
+
+    /// A fraction. With `checkAssign`, 0 unless the card is placed in the current world.
+    float GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const;
+
+private:
+    const RefManagerCard& m_refCard;
+    bool m_isUnlock;
+    SavedInt m_level;
+    SavedInt m_exp;
+    std::vector<const RefManagerCardSkill*> m_skillList;
+    std::map<int, SavedInt> m_assignPosIDDic;
+};
+
+}  // namespace ham

@@ -1,0 +1,53 @@
+#include "progression/managers/ManagerCardWorldGroup.h"
+
+#include "framework/core/CurrencyMgr.h"
+#include "framework/core/SaveKey.h"
+#include "framework/data/ProgressionRecords.h"
+
+namespace ham {
+namespace {
+
+constexpr int kFreePosCount = 4;
+constexpr int kFirstPosCost = 50;
+constexpr int kPosCostStep = 20;
+
+int MaxPosCount() {
+    return std::max(static_cast<int>(RefManagerCard::cacheMap().size()), kFreePosCount);
+}
+
+}  // namespace
+
+ManagerCardWorldGroup::ManagerCardWorldGroup(int worldID)
+    : m_worldID(worldID),
+      m_mgrCardPosCount(Util::GetSaveKey("MGR_CARD_POS_COUNT_KEY", worldID),
+                        {.fallback = kFreePosCount, .min = kFreePosCount, .max = MaxPosCount()}) {
+    CreatePositions();
+}
+
+int ManagerCardWorldGroup::GetPosCost() const {
+    return kFirstPosCost + (MgrCardPosCount() - kFreePosCount) * kPosCostStep;
+}
+
+bool ManagerCardWorldGroup::CanAddPos() const {
+    return CurrencyMgr::Instance().Diamond() >= GetPosCost();
+}
+
+bool ManagerCardWorldGroup::IsMaxPos() const {
+    return MgrCardPosCount() >= MaxPosCount();
+}
+
+void ManagerCardWorldGroup::AddPos() {
+    if (!CanAddPos() || IsMaxPos()) return;
+    CurrencyMgr::Instance().MinusDiamond(GetPosCost());
+    m_mgrCardPosCount.Add(1);
+    CreatePositions();
+}
+
+void ManagerCardWorldGroup::CreatePositions() {
+    for (int index = static_cast<int>(m_totalPosList.size()) + 1; index <= MgrCardPosCount();
+         ++index) {
+        m_totalPosList.emplace_back(m_worldID, index);
+    }
+}
+
+}  // namespace ham
