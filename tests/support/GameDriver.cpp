@@ -7,12 +7,30 @@
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ham {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The button, picture or collider that gets a press at this pixel.
+const Node* Receiver(Vec2 pixel) {
+    if (Node* hit = UiSystem::Instance().Raycast(pixel)) {
+        const Node* target = UiEvents::PressTarget(hit);
+        return target ? target : hit;
+    }
+    const BoxCollider* collider = BoxCollider::Pick(pixel);
+    return collider ? collider->GetNode() : nullptr;
+}
+
+}  // namespace
 
 GameDriver::GameDriver(GameSetup setup)
     : m_setup(std::move(setup)), m_clock(std::make_shared<FakeClock>(m_setup.clock)) {
@@ -158,6 +176,45 @@ void GameDriver::Pinch(float factor, float seconds) {
 void GameDriver::PressKey(char key) {
     Input::Instance().PressKey(key);
     Step();
+}
+
+Vec2 GameDriver::PixelOf(const Node* node) const {
+    UiSystem& ui = UiSystem::Instance();
+    ui.UpdateLayout();
+    if (ui.PlacementOf(*node) || !Camera::Main()) return ui.ScreenBoxOf(*node).Center();
+    const auto* collider = node->Get<BoxCollider>();
+    return Camera::Main()->WorldToScreen(collider ? collider->WorldCenter() : node->Position());
+}
+
+bool GameDriver::CanTap(const Node* node) const {
+    if (!node || !node->IsActiveInScene()) return false;
+    const Vec2 pixel = PixelOf(node);
+    if (!Box{Vec2(0), Screen::Instance().size}.Contains(pixel)) return false;
+    const Node* receiver = Receiver(pixel);
+    return receiver && receiver->IsWithin(node);
+}
+
+bool GameDriver::ExpectTappable(const Node* node) const {
+    if (CanTap(node)) return true;
+    if (!node) {
+        ReportFailure("There is no such node to tap");
+    } else if (!node->IsActiveInScene()) {
+        ReportFailure(node->FullPath() + " is hidden");
+    } else {
+        const Vec2 pixel = PixelOf(node);
+        const Node* receiver = Receiver(pixel);
+        ReportFailure(fmt::format("A tap on {} at ({:.0f}, {:.0f}) reaches {}", node->FullPath(),
+                                  pixel.x, pixel.y, receiver ? receiver->FullPath() : "nothing"));
+    }
+    return false;
+}
+
+void GameDriver::Press(const Node* node) {
+    if (ExpectTappable(node)) Press(PixelOf(node));
+}
+
+void GameDriver::Tap(const Node* node) {
+    if (ExpectTappable(node)) Tap(PixelOf(node));
 }
 
 void GameDriver::PauseFor(std::chrono::seconds away) {

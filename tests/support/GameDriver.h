@@ -89,6 +89,16 @@ public:
     void Pinch(float factor, float seconds = 0.3f);
     void PressKey(char key);
 
+    // Fingers on nodes: interface elements, or objects with a collider.
+
+    /// The middle of the node on the screen.
+    Vec2 PixelOf(const Node* node) const;
+    /// Whether a press there would reach the node, and not something that covers it.
+    bool CanTap(const Node* node) const;
+    /// These two fail the test, and do nothing, when it would not.
+    void Press(const Node* node);
+    void Tap(const Node* node);
+
     // The app's life
 
     /// Loses focus and pauses, lets `away` pass on the wall clock, and comes back.
@@ -121,6 +131,7 @@ private:
     void Launch();
     void Start();
     void OnLog(LogLevel level, std::string_view line);
+    bool ExpectTappable(const Node* node) const;
     int FramesIn(float seconds) const;
 
     GameSetup m_setup;

@@ -1,0 +1,11 @@
+#include "gallery/Gallery.h"
+
+namespace ham {
+
+HAM_SHOT(Kit) {
+    GameDriver game{gallery.OnScreen({.scene = "ui/Kit/Sampler"})};
+    game.Run(0.3f);
+    gallery.Save("Kit");
+}
+
+}  // namespace ham
