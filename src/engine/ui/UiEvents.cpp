@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldCanvas.h"
 
 namespace ham {
 namespace {
@@ -73,13 +74,15 @@ void UiEvents::Press(Node* hit, Vec2 pixel) {
 }
 
 void UiEvents::Hold(Vec2 pixel) {
-    if (!m_scroller || !m_scroller->IsRunning()) return;
+    // What stands in the scene moves along with a finger that pans the view, and must let go too.
+    const bool scrolls = m_scroller && m_scroller->IsRunning();
+    if (!scrolls && !(m_pressed && m_pressed->GetAbove<WorldCanvas>())) return;
     if (!m_dragging) {
         if (glm::distance(pixel, m_pressPixel) < kDragThreshold * Canvas::PixelsPerUnit()) return;
         m_dragging = true;
         Send(std::exchange(m_pressed, nullptr), PointerEvent::Up);
     }
-    if (m_scroller) m_scroller->DragTo(pixel);
+    if (scrolls && m_scroller) m_scroller->DragTo(pixel);
 }
 
 void UiEvents::Release(Node* hit, bool cancelled) {

@@ -12,10 +12,12 @@
 #include "framework/core/Util.h"
 #include "framework/data/RefDataMgr.h"
 #include "world/autoarea/AutoAreaMgr.h"
+#include "world/camera/CameraViewMgr.h"
 #include "world/machine/MachineMgr.h"
 #include "world/office/OfficeMgr.h"
 #include "world/product/ProductMgr.h"
 #include "world/scene/WorldMgr.h"
+#include "world/scene/WorldViewMgr.h"
 
 namespace ham {
 namespace {
@@ -61,6 +63,9 @@ void Launch::InitLogic() {
     ProductMgr::Instance().Init();
     AutoAreaMgr::Instance().Init();
 
+    CameraViewMgr::Instance().Init();
+    WorldViewMgr::Instance().Init();
+
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 
@@ -69,6 +74,7 @@ void Launch::OnUpdate() {
 
     TimeMgr::Instance().Update();
     MachineMgr::Instance().Update();
+    CameraViewMgr::Instance().Update();
 }
 
 void Launch::OnAppEvent(AppEvent event) {

@@ -1,0 +1,7 @@
+#include "world/scene/CatchPosProxy.h"
+
+namespace ham {
+
+HAM_COMPONENT(CatchPosProxy);
+
+}  // namespace ham

@@ -1,0 +1,131 @@
+#include "support/Plant.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/core/BattleMgr.h"
+#include "framework/core/SaveKey.h"
+#include "framework/core/Send.h"
+#include "framework/data/DesignEnums.h"
+#include "world/camera/CameraViewMgr.h"
+
+namespace ham {
+namespace {
+
+constexpr int kWorldCount = 3;
+/// A saved level above the table's highest loads as the highest.
+constexpr int kTopLevel = std::numeric_limits<int>::max();
+
+constexpr int kMostDrags = 12;
+/// Any shorter, a drag could count as a tap.
+constexpr float kShortestDrag = 24;
+constexpr float kLongestDragShare = 0.45f;
+constexpr float kGlideTime = 0.6f;
+constexpr float kAimTime = 1.05f;
+
+template <class Type>
+void RaiseAll(GameSetup& setup, int worldID) {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<Type>>(
+        [&](auto type) { setup.save[fmt::format("{}_{}", worldID, type.name)] = kTopLevel; });
+}
+
+/// The first pixel on a spiral out from `middle` that is on the screen, clear of the interface,
+/// and accepted.
+std::optional<Vec2> FindPixel(Vec2 middle, const std::function<bool(Vec2)>& accepts) {
+    constexpr int kTries = 600;
+    constexpr float kSpacing = 9;
+    constexpr float kGoldenAngle = 2.39996f;
+    const Vec2 screen = Screen::Instance().size;
+    for (int i = 0; i < kTries; ++i) {
+        const float angle = kGoldenAngle * static_cast<float>(i);
+        const float reach = kSpacing * std::sqrt(static_cast<float>(i));
+        const Vec2 pixel = middle + reach * Vec2{std::cos(angle), std::sin(angle)};
+        if (glm::clamp(pixel, Vec2{0}, screen) != pixel) continue;
+        if (!UiSystem::Instance().Raycast(pixel) && accepts(pixel)) return pixel;
+    }
+    return std::nullopt;
+}
+
+/// The travel of a finger that would bring `point` to the middle of the screen.
+Vec2 DragTowards(Vec3 point) {
+    const Node& eye = *Camera::Main()->GetNode();
+    const Vec3 forward = eye.Forward();
+    const Vec3 gap = point - eye.Position() - forward * ((point.y - eye.Position().y) / forward.y);
+    const auto pixelsAlong = [&](Vec2 axis) {
+        const Vec3 pan = CameraViewMgr::Instance().PanFor(axis);
+        return glm::dot(gap, pan) / glm::dot(pan, pan);
+    };
+    return {pixelsAlong({1, 0}), pixelsAlong({0, 1})};
+}
+
+}  // namespace
+
+GameSetup FullyUpgraded(GameSetup setup) {
+    setup.save["TutorialID"] = 2;
+    for (int worldID = 1; worldID <= kWorldCount; ++worldID) {
+        setup.save[Util::GetSaveKey("WORLD_UNLOCK_KEY", worldID)] = 1;
+        setup.save[Util::GetSaveKey("{0}_AutoAreaUnlock", worldID)] = 1;
+        RaiseAll<MachineDataType>(setup, worldID);
+        RaiseAll<ProductDataType>(setup, worldID);
+        RaiseAll<OfficeDataType>(setup, worldID);
+        RaiseAll<AutoAreaDataType>(setup, worldID);
+    }
+    return setup;
+}
+
+void RunUntilPlaying(GameDriver& game) {
+    const auto playing = [] { return BattleMgr::Instance().State() == BattleState::Game; };
+    if (!game.RunUntil(playing)) ReportFailure("The game never started");
+}
+
+void PanTo(GameDriver& game, Vec3 point) {
+    const Vec2 screen = Screen::Instance().size;
+    const Node& eye = *Camera::Main()->GetNode();
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const Vec2 longest = screen * kLongestDragShare;
+        const Vec2 travel = glm::clamp(DragTowards(point), -longest, longest);
+        if (glm::length(travel) < kShortestDrag) return;
+
+        const auto from = FindPixel((screen - travel) / 2.0f, [](Vec2) { return true; });
+        if (!from) return ReportFailure("The interface leaves no ground to drag");
+        const Vec3 before = eye.Position();
+        game.Drag(*from, *from + travel, 0.1f);
+        game.Run(kGlideTime);
+        if (glm::distance(before, eye.Position()) < 0.1f) return;
+    }
+}
+
+void TapInScene(GameDriver& game, const Node* node) {
+    const BoxCollider* box = node ? node->Get<BoxCollider>() : nullptr;
+    if (!box) return ReportFailure("There is no collider to tap");
+
+    const auto findBox = [&] {
+        return FindPixel(Camera::Main()->WorldToScreen(box->WorldCenter()),
+                         [&](Vec2 pixel) { return BoxCollider::Pick(pixel) == box; });
+    };
+    // A vehicle may have driven on by the time the camera arrives.
+    constexpr int kMostPans = 4;
+    std::optional<Vec2> pixel;
+    for (int pans = 0; !pixel && pans < kMostPans; ++pans) {
+        PanTo(game, box->WorldCenter());
+        pixel = findBox();
+    }
+    if (!pixel) return ReportFailure("No press reaches " + node->FullPath());
+    game.Tap(*pixel);
+}
+
+void AimCamera(GameDriver& game, Vec3 point, float fieldOfView) {
+    Send::SendMsg(SendType::TryCameraLook, nullptr, fieldOfView);
+    Send::SendMsg(SendType::TryCameraLookPos, point);
+    game.Run(kAimTime);
+}
+
+}  // namespace ham

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/GameDriver.h"
+
+// Getting about the plant, for the tests and the gallery.
+
+namespace ham {
+
+/// A player past the tutorial whose three worlds are open, with every upgrade of each at its
+/// highest level and the supply areas bought.
+GameSetup FullyUpgraded(GameSetup setup = {});
+
+/// Steps until the tables are loaded and the plant runs.
+void RunUntilPlaying(GameDriver& game);
+
+/// Drags the view until `point` is in the middle of the screen, or as near as the camera goes.
+void PanTo(GameDriver& game, Vec3 point);
+
+/// Taps the node's collider as a player would: pans to it, and presses a pixel at which nothing
+/// else is in the way. It is a failure when there is none.
+void TapInScene(GameDriver& game, const Node* node);
+
+/// Sends the camera to `point` without a finger, past its limits if need be. It takes about a
+/// second.
+void AimCamera(GameDriver& game, Vec3 point, float fieldOfView = 32);
+
+}  // namespace ham
