@@ -11,6 +11,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/BattleMgr.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSystem.h"
 
@@ -85,7 +86,10 @@ void GameDriver::Launch() {
 }
 
 void GameDriver::Start() {
-    if (!m_setup.scene.empty()) Scene::Instance().Instantiate(m_setup.scene);
+    if (m_setup.scene.empty()) return;
+    Scene::Instance().Instantiate(m_setup.scene);
+    const auto playing = [] { return BattleMgr::Instance().State() == BattleState::Game; };
+    if (m_setup.skipLoading && !RunUntil(playing)) ReportFailure("The game never finished loading");
 }
 
 void GameDriver::OnLog(LogLevel level, std::string_view line) {

@@ -44,6 +44,8 @@ struct GameSetup {
     std::vector<std::string> expectedErrors;
     /// The template that the run begins with; none for a bare engine.
     std::string scene = "Scenes/Start";
+    /// Whether each start steps on until the game is being played.
+    bool skipLoading = true;
     FakeClock clock;
     ServiceScript services;
     uint32_t seed = 1;
@@ -60,6 +62,11 @@ struct GameSetup {
 /// The engine alone, with an empty scene.
 inline GameSetup EmptyScene() {
     return {.scene = ""};
+}
+
+/// A player who has been through the tutorial.
+inline GameSetup AfterTutorial() {
+    return {.save = {{"TutorialID", 2}, {"GameCount", 1}}};
 }
 
 /// Plays the real game without a screen, in simulated time. An error in the log is a failure

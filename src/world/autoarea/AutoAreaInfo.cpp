@@ -6,6 +6,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
+#include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
 namespace {
@@ -46,7 +47,7 @@ void AutoAreaInfo::AddSand(float count) {
         static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
 }
 
-void AutoAreaInfo::SaveData() const {
+void AutoAreaInfo::SaveData() const { if (!TutorialMgr::Instance().InBaseTutorial())
     LocalSave::SetInt(SandKey(WorldID()), m_sandCount);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "framework/core/Send.h"
+#include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
 namespace {
@@ -105,8 +106,7 @@ using CutMachineCountData = LaneCountData;
 
 }  // namespace
 
-bool MachineData::IsTutorial() const {
-    return false;
+bool MachineData::IsTutorial() const { return Type() == MachineDataType::StationCapacity && Level() < 2 && TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeMachine;
 }
 
 void MachineData::OnUpgraded() {

@@ -5,6 +5,7 @@
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "world/office/OfficeMgr.h"
+#include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
 namespace {
@@ -41,10 +42,10 @@ MachineInfo::MachineInfo(int worldID)
         m_stationList.emplace_back(*this, i);
 }
 
-void MachineInfo::Update() {
+void MachineInfo::Update() { const TutorialMgr& tutorial = TutorialMgr::Instance(); if (tutorial.baseTutorialState() == BaseTutorialState::TruckUnload || tutorial.CantMove(true)) return;
     if (m_sandCount < 1) return;
     m_curTime += Time::Delta() * m_speedProfit;
-    if (m_curTime < kStepTime) return;
+    if (m_curTime < kStepTime || !tutorial.CanProduct()) return;
     m_curTime = 0;
     Produce();
 }
@@ -59,7 +60,7 @@ void MachineInfo::Produce() {
 }
 
 void MachineInfo::SetSandCount(int value) {
-    m_sandCount = std::clamp(value, 0, kMaxSandCount);
+    m_sandCount = std::clamp(value, 0, kMaxSandCount); if (!TutorialMgr::Instance().InBaseTutorial())
     LocalSave::SetInt(SandKey(WorldID()), m_sandCount);
     Send::SendMsg(SendType::OnSmelterCountChange, value);
 }

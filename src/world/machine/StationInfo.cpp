@@ -6,6 +6,7 @@
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "world/machine/MachineInfo.h"
+#include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
 namespace {
@@ -43,7 +44,7 @@ void StationInfo::RefreshData() {
     }
 }
 
-void StationInfo::SaveData() const {
+void StationInfo::SaveData() const { if (TutorialMgr::Instance().InBaseTutorial()) return;
     LocalSave::SetInt(CountKey(m_machineInfo.WorldID(), m_index), m_curItemCount);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "framework/core/Send.h"
+#include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
 namespace {
@@ -73,8 +74,7 @@ struct OfficeForkliftSpeedData : OfficeData {
 
 }  // namespace
 
-bool OfficeData::IsTutorial() const {
-    return false;
+bool OfficeData::IsTutorial() const { return Type() == OfficeDataType::BrickPrice && Level() < 2 && TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeOffice;
 }
 
 void OfficeData::OnUpgraded() {

@@ -3,6 +3,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
 #include "world/scene/WorldMgr.h"
+#include "progression/offline/OfflineMgr.h"
 
 namespace ham {
 namespace {
@@ -30,7 +31,7 @@ double OfficeMgr::Gain(int count) {
     if (!price) return 0;
     double amount = price->GetValue(true) * static_cast<float>(count);
     double paid = amount;
-    CurrencyMgr::Instance().AddCoin(paid);
+    paid *= OfflineMgr::Instance().Profit(); CurrencyMgr::Instance().AddCoin(paid);
     return amount;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
+#include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
 namespace {
@@ -65,8 +66,7 @@ struct ProductTruckCountData : ProductData {
 
 }  // namespace
 
-bool ProductData::IsTutorial() const {
-    return false;
+bool ProductData::IsTutorial() const { return Type() == ProductDataType::ExcavatorSpeed && Level() < 2 && TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeGrape;
 }
 
 void ProductData::OnUpgraded() {

@@ -2,6 +2,7 @@
 
 #include "framework/core/Send.h"
 #include "world/scene/WorldMgr.h"
+#include "progression/research/ResearchMgr.h"
 
 namespace ham {
 
@@ -23,8 +24,7 @@ bool ProductMgr::CanUpgrade() {
     return intake && intake->CanUpgrade();
 }
 
-float ProductMgr::GetResearchProfit(ResearchSkillType) const {
-    return 0;
+float ProductMgr::GetResearchProfit(ResearchSkillType skillType) const { return ResearchMgr::Instance().GetProfit(WorldMgr::Instance().CurWorldID(), ResearchArea::Sand, skillType);
 }
 
 }  // namespace ham

@@ -8,10 +8,11 @@
 #include "engine/core/Text.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
+#include "progression/managers/ManagerCardMgr.h"
+#include "progression/research/ResearchMgr.h"
 
 namespace ham {
-namespace {
-[[maybe_unused]] ManagerCardType CardTypeOf(UpgradeType family) {
+namespace { ManagerCardType CardTypeOf(UpgradeType family) {
     switch (family) {
         case UpgradeType::Machine: return ManagerCardType::Machine;
         case UpgradeType::Office: return ManagerCardType::Office;
@@ -56,12 +57,10 @@ void BaseUpgradeData::TryUpgrade(bool isFree) {
     OnUpgraded();
 }
 
-float BaseUpgradeData::GetManagerSkillEffect(ManagerCardSkill) const {
-    return 0;
+float BaseUpgradeData::GetManagerSkillEffect(ManagerCardSkill cardSkill) const { return ManagerCardMgr::Instance().GetSkillEffect(CardTypeOf(m_upgradeType), cardSkill);
 }
 
-float BaseUpgradeData::GetResearchProfit(ResearchArea, ResearchSkillType) const {
-    return 0;
+float BaseUpgradeData::GetResearchProfit(ResearchArea area, ResearchSkillType skillType) const { return ResearchMgr::Instance().GetProfit(m_worldID, area, skillType);
 }
 
 float BaseUpgradeData::Discount(ManagerCardSkill cardSkill) const {
