@@ -11,6 +11,9 @@
 #include "framework/core/TimeMgr.h"
 #include "framework/core/Util.h"
 #include "framework/data/RefDataMgr.h"
+#include "progression/managers/ManagerCardMgr.h"
+#include "progression/research/ResearchMgr.h"
+#include "progression/tutorial/TutorialMgr.h"
 #include "world/autoarea/AutoAreaMgr.h"
 #include "world/camera/CameraViewMgr.h"
 #include "world/machine/MachineMgr.h"
@@ -56,8 +59,11 @@ Routine Launch::InitClient() {
 void Launch::InitLogic() {
     ObjectPool::Instance().Init();
     TimeMgr::Instance().Init();
+    TutorialMgr::Instance().Init();
     WorldMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
+    ManagerCardMgr::Instance().Init();
+    ResearchMgr::Instance().Init();
     OfficeMgr::Instance().Init();
     MachineMgr::Instance().Init();
     ProductMgr::Instance().Init();
