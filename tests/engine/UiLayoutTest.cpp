@@ -186,7 +186,6 @@ TEST(TextLayout, WrapsAtBlanksThenShrinks) {
 }
 
 TEST(TextLayout, CentresCapitalsInTheBox) {
-    ASSERT_TRUE(Typeface::Shared().IsLoaded());
     const PlacedGlyph h = TextLayout::Of("H", {.size = 50}, {100, 80}).glyphs.at(0);
     const Vec2 middle = h.pen + (h.glyph->min + h.glyph->max) * h.size / 2.0f;
     EXPECT_LT(glm::distance(middle, Vec2(50, 40)), 1.5f);

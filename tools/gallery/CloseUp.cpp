@@ -10,6 +10,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "gallery/Gallery.h"
+#include "support/UiFaults.h"
 
 namespace ham {
 namespace {
@@ -24,6 +25,19 @@ void SetActive(Node& model, const std::vector<std::string>& paths, bool active) 
         if (!node) throw std::runtime_error{"The template has no node " + path};
         node->SetActive(active);
     }
+}
+
+Node* Spawn(GameDriver& game, const CloseUp& closeUp, Node* parent = nullptr) {
+    Node* node = game.Spawn(fmt::format("{{use: \"{}\", with: {}}}", closeUp.path, closeUp.with), parent);
+    if (!node) return nullptr;
+    node->SetActive(true);
+    SetActive(*node, closeUp.show, true);
+    SetActive(*node, closeUp.hide, false);
+    return node;
+}
+
+std::string PictureName(const CloseUp& closeUp) {
+    return closeUp.name.empty() ? closeUp.path.substr(closeUp.path.rfind('/') + 1) : closeUp.name;
 }
 
 /// Every vertex that shows now, and the number of triangles between them.
@@ -65,13 +79,19 @@ float FittingDistance(const Camera& camera, Vec2 screen, Vec3 target,
 
 }  // namespace
 
+void CloseUp::ShootInterface(Gallery& gallery) const {
+    GameDriver game{gallery.OnScreen(EmptyScene())};
+    Node* window = Spawn(game, *this, game.Spawn("{Canvas: {}, Image: {color: leaf-dark}}"));
+    if (!window) return;
+    game.Run(seconds);
+    for (const std::string& fault : FindUiFaults(window)) fmt::print("{}\n", fault);
+    gallery.Save(PictureName(*this));
+}
+
 void CloseUp::Shoot(Gallery& gallery) const {
     GameDriver game{{.scene = "", .screen = size}};
-    Node* model = game.Spawn(fmt::format("{{use: \"{}\", with: {}}}", path, with));
+    Node* model = Spawn(game, *this);
     if (!model) return;
-    model->SetActive(true);
-    SetActive(*model, show, true);
-    SetActive(*model, hide, false);
     Node* eye = game.Spawn("Camera: {near: 0.3, far: 1000}");
     game.Step();
 
@@ -100,7 +120,7 @@ void CloseUp::Shoot(Gallery& gallery) const {
     game.Spawn("Shapes: [{slab: 900, color: grass}]")
         ->SetPosition(kUp * (std::min(bounds.min.y, 0.0f) - kGrassDrop));
 
-    gallery.SaveStrip(name.empty() ? path.substr(path.rfind('/') + 1) : name, frames,
+    gallery.SaveStrip(PictureName(*this), frames,
                       [&] { game.Run(interval); });
 }
 

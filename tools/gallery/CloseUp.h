@@ -40,6 +40,8 @@ struct CloseUp {
     float interval = 0.1f;
 
     void Shoot(Gallery& gallery) const;
+    /// Shows an interface template on the screen instead, and prints its faults.
+    void ShootInterface(Gallery& gallery) const;
 };
 
 }  // namespace ham

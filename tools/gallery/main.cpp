@@ -101,6 +101,7 @@ bool Matches(std::string_view name, std::string_view filter) {
 
 void Run(const Options& options) {
     Gallery gallery{options.folder, glm::round(options.shape / options.shape.y * options.height)};
+    if (options.closeUp.path.starts_with("ui/")) return options.closeUp.ShootInterface(gallery);
     if (!options.closeUp.path.empty()) return options.closeUp.Shoot(gallery);
 
     bool found = false;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/core/Log.h"
+
 namespace ham {
 namespace {
 
@@ -153,14 +155,10 @@ Typeface::Typeface() : m_fonts(std::make_unique<Fonts>()) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     m_fonts->library.reset(library);
-    m_fonts->OpenFaceFor(U'H');
+    if (!m_fonts->OpenFaceFor(U'H')) Log::Error("No font is installed, so no text can be shown");
 }
 
 Typeface::~Typeface() = default;
-
-bool Typeface::IsLoaded() const {
-    return !m_fonts->faces.empty();
-}
 
 float Typeface::CapHeight() {
     return std::max(Find(U'H').max.y - Glyph::kReach, 0.f);

@@ -33,8 +33,6 @@ public:
     static Typeface& Shared();
     ~Typeface();
 
-    /// False when the system has no font at all; every glyph is then a blank.
-    bool IsLoaded() const;
     /// In ems.
     float CapHeight();
     /// The result lives as long as the typeface.

@@ -17,6 +17,8 @@ constexpr Box kWholePicture{Vec2(0), Vec2(1)};
 constexpr float kPopScale = 1.3f;
 constexpr float kWidestOutline = Glyph::kReach * 0.8f;
 constexpr Color kShade{0.66f, 0.68f, 0.76f};
+/// Just over a half, so that sides which meet in the middle of a pixel go the same way.
+constexpr float kSnapRounding = 0.51f;
 constexpr float kFieldEdge = 0.5f;
 
 /// A quad gains at most one corner at each side of the clip rectangle.
@@ -104,6 +106,7 @@ void UiPainter::PaintImage(Box box, const ImageLook& look, Color color) {
     if (look.sprite && look.keepAspect && !look.sprite->IsSliced()) {
         box = FitAspect(box, look.sprite->Size());
     }
+    if (look.sprite && look.sprite->IsSliced()) box = Snapped(box);
     Color shadow = look.shadow.value_or(color.WithAlpha(1) * kShade);
     shadow.a *= color.a;
     if (look.base) {
@@ -227,6 +230,20 @@ UiVertex UiPainter::Vertex(Vec2 point, Vec2 uv) const {
     Vec4 position = toClip[0] * point.x + toClip[1] * point.y + toClip[3];
     position.z = 0;
     return {position, {uv.x, 1 - uv.y}};
+}
+
+// A frame's outline runs along the very edge of its quad, where nothing smooths it.
+Box UiPainter::Snapped(Box box) const {
+    const Mat4& toClip = m_placement.toClip;
+    const bool upright = toClip[0].y == 0 && toClip[1].x == 0 && toClip[3].w == 1;
+    const Vec2 scale = Vec2(toClip[0].x, toClip[1].y) * m_screen * 0.5f;
+    if (!upright || m_placement.scale != 1 || scale.x * scale.y == 0) return box;
+
+    const Vec2 origin = (Vec2(toClip[3]) + 1.0f) * m_screen * 0.5f;
+    const auto snap = [&](Vec2 point) {
+        return (glm::floor(origin + point * scale + kSnapRounding) - origin) / scale;
+    };
+    return {snap(box.min), snap(box.max)};
 }
 
 float UiPainter::SpriteDensity() const {

@@ -80,8 +80,8 @@ struct UiPlacement {
 /// Turns one element's image or text into clipped polygons.
 class UiPainter {
 public:
-    UiPainter(UiDrawList& list, const UiPlacement& placement)
-        : m_list(list), m_placement(placement) {}
+    UiPainter(UiDrawList& list, const UiPlacement& placement, Vec2 screen)
+        : m_list(list), m_placement(placement), m_screen(screen) {}
 
     void PaintImage(Box box, const ImageLook& look, Color color);
     /// `origin` is the bottom left corner of the box that the text was set in.
@@ -98,10 +98,13 @@ private:
     void PaintQuad(const UiBrush& brush, Box box, Box uv);
     void PaintPolygon(UiBrush brush, std::span<const UiVertex> corners);
     UiVertex Vertex(Vec2 point, Vec2 uv) const;
+    /// Moves the sides onto pixel boundaries, if the element lies flat, upright and unscaled.
+    Box Snapped(Box box) const;
     float SpriteDensity() const;
 
     UiDrawList& m_list;
     const UiPlacement& m_placement;
+    Vec2 m_screen;
 };
 
 }  // namespace ham

@@ -54,9 +54,7 @@ void UiEvents::Update() {
         Release(hit, input.PointerCancelled());
     }
 
-    // Over the interface the wheel never becomes a pinch, whether there is a list or not.
-    const float notches = hit ? input.TakeWheel() : 0;
-    if (ScrollView* view = notches != 0 ? ScrollerOf(hit) : nullptr) view->Roll(notches);
+    if (ScrollView* view = input.HasWheel() ? ScrollerOf(hit) : nullptr) view->Roll(input.TakeWheel());
 }
 
 void UiEvents::Hover(Node* hit) {

@@ -87,7 +87,7 @@ void UiSystem::DrawNode(Node& node, UiPlacement placement, Box box, UiDrawList& 
     if (placement.alpha <= 0 || placement.scale <= 0 || placement.clip.IsEmpty()) return;
 
     if (!placement.Project(box.Grown(kOverhang)).Within(placement.clip).IsEmpty()) {
-        UiPainter painter{list, placement};
+        UiPainter painter{list, placement, Screen::Instance().size};
         UiElement::ForEachOn(node, [&](UiElement& element) {
             if (element.IsRunning()) element.Paint(painter, box);
         });
