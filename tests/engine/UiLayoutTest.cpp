@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/SpriteBurst.h"
 #include "engine/ui/UiSystem.h"
 #include "support/GameDriver.h"
 #include "support/UiFaults.h"
@@ -153,6 +154,16 @@ TEST_F(UiLayout, AlphaGroupsMultiplyAndEmptyImagesPaintNothing) {
     EXPECT_TRUE(Draw().polygons.empty());
     image->SetFillAmount(1);
     image->SetSprite(nullptr);
+    EXPECT_TRUE(Draw().polygons.empty());
+}
+
+TEST_F(UiLayout, ABurstShowsOnlyWhileItPlays) {
+    auto* burst = Show("SpriteBurst: {sprite: icon_coin, count: 5}")->Get<SpriteBurst>();
+    EXPECT_TRUE(Draw().polygons.empty());
+    burst->Play();
+    game.Run(0.3f);
+    EXPECT_EQ(Draw().polygons.size(), 5u);
+    game.Run(0.4f);
     EXPECT_TRUE(Draw().polygons.empty());
 }
 

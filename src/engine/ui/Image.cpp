@@ -1,23 +1,9 @@
 #include "engine/ui/Image.h"
 
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSettings.h"
 
 namespace ham {
-namespace {
-
-/// "name" is in the pack "UI"; "pack/name" names its own.
-const Sprite* ReadSprite(const Value& name) {
-    if (!name) return nullptr;
-    const bool hasPack = name.Text().find('/') != std::string::npos;
-    const std::string path = (hasPack ? "Atlas/" : "Atlas/UI/") + name.Text();
-    const Sprite* sprite = SpriteLibrary::Instance().Find(path);
-    if (!sprite) name.Fail("there is no sprite " + path);
-    return sprite;
-}
-
-}  // namespace
 
 HAM_COMPONENT(Image);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSettings.h"
 
+#include "engine/render/SpriteLibrary.h"
+
 namespace ham {
 namespace {
 
@@ -9,21 +11,11 @@ struct NamedAnchors {
 };
 
 constexpr NamedAnchors kNamedAnchors[]{
-    {"center", {0.5, 0.5, 0.5, 0.5}},
-    {"top", {0.5, 1, 0.5, 1}},
-    {"bottom", {0.5, 0, 0.5, 0}},
-    {"left", {0, 0.5, 0, 0.5}},
-    {"right", {1, 0.5, 1, 0.5}},
-    {"top-left", {0, 1, 0, 1}},
-    {"top-right", {1, 1, 1, 1}},
-    {"bottom-left", {0, 0, 0, 0}},
-    {"bottom-right", {1, 0, 1, 0}},
-    {"fill", {0, 0, 1, 1}},
-    {"fill-x", {0, 0.5, 1, 0.5}},
-    {"fill-y", {0.5, 0, 0.5, 1}},
-    {"fill-top", {0, 1, 1, 1}},
-    {"fill-bottom", {0, 0, 1, 0}},
-    {"fill-left", {0, 0, 0, 1}},
+    {"center", {0.5, 0.5, 0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}},     {"bottom", {0.5, 0, 0.5, 0}},
+    {"left", {0, 0.5, 0, 0.5}},       {"right", {1, 0.5, 1, 0.5}},   {"top-left", {0, 1, 0, 1}},
+    {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}}, {"bottom-right", {1, 0, 1, 0}},
+    {"fill", {0, 0, 1, 1}},           {"fill-x", {0, 0.5, 1, 0.5}},  {"fill-y", {0.5, 0, 0.5, 1}},
+    {"fill-top", {0, 1, 1, 1}},       {"fill-bottom", {0, 0, 1, 0}}, {"fill-left", {0, 0, 0, 1}},
     {"fill-right", {1, 0, 1, 1}},
 };
 
@@ -62,6 +54,15 @@ std::optional<Color> ReadOptionalColor(const Value& value, std::optional<Color> 
     if (!value) return fallback;
     if (value.IsScalar() && value.Text() == "none") return std::nullopt;
     return value.As<Color>();
+}
+
+const Sprite* ReadSprite(const Value& name) {
+    if (!name) return nullptr;
+    const bool hasPack = name.Text().find('/') != std::string::npos;
+    const std::string path = (hasPack ? "Atlas/" : "Atlas/UI/") + name.Text();
+    const Sprite* sprite = SpriteLibrary::Instance().Find(path);
+    if (!sprite) name.Fail("there is no sprite " + path);
+    return sprite;
 }
 
 }  // namespace ham

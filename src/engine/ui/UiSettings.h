@@ -16,6 +16,8 @@ Box ReadAnchors(const Value& value, Box fallback);
 Vec2 ReadAlignment(const Value& value, Vec2 fallback);
 /// One number, [sides, top and bottom], or [left, top, right, bottom].
 Margins ReadMargins(const Value& value);
+/// "name" is in the pack "UI"; "pack/name" names its own.
+const Sprite* ReadSprite(const Value& name);
 /// A colour, or "none".
 std::optional<Color> ReadOptionalColor(const Value& value, std::optional<Color> fallback);
 
