@@ -11,9 +11,12 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/BattleMgr.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/core/BattleMgr.h"
+#include "framework/core/CurrencyMgr.h"
+#include "framework/ui/QJMsgTipWindow.h"
 
 namespace ham {
 
@@ -32,6 +35,14 @@ const Node* Receiver(Vec2 pixel) {
 }
 
 }  // namespace
+
+GameSetup AfterTutorial() {
+    return {.save = {{"TutorialID", 2},
+                     {"GameCount", 1},
+                     {"SignInDay", 1},
+                     {"LastSignedTime", DateText(FakeClock{}.Today())},
+                     {"RateCount", 1}}};
+}
 
 GameDriver::GameDriver(GameSetup setup)
     : m_setup(std::move(setup)), m_clock(std::make_shared<FakeClock>(m_setup.clock)) {
@@ -219,6 +230,38 @@ void GameDriver::Press(const Node* node) {
 
 void GameDriver::Tap(const Node* node) {
     if (ExpectTappable(node)) Tap(PixelOf(node));
+}
+
+bool GameDriver::IsOpen(const std::string& window) const {
+    return std::ranges::count(WindowMgr::OpenList(), window) > 0;
+}
+
+Node* GameDriver::Find(const std::string& window, std::string_view path) const {
+    const BaseWindow* found = WindowMgr::GetWindow(window);
+    if (!found) return nullptr;
+    return path.empty() ? found->GetNode() : Util::GetChildControl(found->GetNode(), path);
+}
+
+void GameDriver::SettleWindows() {
+    const auto atRest = [] {
+        return std::ranges::none_of(Scene::Instance().Root()->GetAllBelow<BaseWindow>(),
+                                    &BaseWindow::IsAnimating);
+    };
+    if (!RunUntil(atRest, 5)) ReportFailure("The windows never came to rest");
+}
+
+std::string GameDriver::Text(const Node* node) const {
+    const Label* label = node ? node->Get<Label>() : nullptr;
+    if (node && !label) ReportFailure(node->FullPath() + " has no label");
+    return label ? label->Text() : "";
+}
+
+std::string GameDriver::Toast() const {
+    return IsOpen<QJMsgTipWindow>() ? Text<QJMsgTipWindow>("Root/imgBG/txtTitle") : "";
+}
+
+double GameDriver::Coins() const {
+    return CurrencyMgr::Instance().GetCoin();
 }
 
 void GameDriver::PauseFor(std::chrono::seconds away) {

@@ -12,6 +12,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeName.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
@@ -64,10 +65,9 @@ inline GameSetup EmptyScene() {
     return {.scene = ""};
 }
 
-/// A player who has been through the tutorial.
-inline GameSetup AfterTutorial() {
-    return {.save = {{"TutorialID", 2}, {"GameCount", 1}}};
-}
+/// A player who has been through the tutorial, has signed in today and has seen the rating prompt,
+/// so that no window opens unasked.
+GameSetup AfterTutorial();
 
 /// Plays the real game without a screen, in simulated time. An error in the log is a failure
 /// unless it is expected, and so is an expected error that never comes.
@@ -106,6 +106,40 @@ public:
     void Press(const Node* node);
     void Tap(const Node* node);
 
+    // Windows, by class. A path that the window lacks is a failure.
+
+    template <class Window>
+    bool IsOpen() const {
+        return IsOpen(TypeName<Window>());
+    }
+
+    /// With no path, the window's own node.
+    template <class Window>
+    Node* Find(std::string_view path = "") const {
+        return Find(TypeName<Window>(), path);
+    }
+
+    template <class Window>
+    std::string Text(std::string_view path) const {
+        return Text(Find<Window>(path));
+    }
+
+    /// Lets the windows come to rest, then taps for real: a hidden or covered node is a failure.
+    template <class Window>
+    void Tap(std::string_view path) {
+        SettleWindows();
+        Tap(Find<Window>(path));
+    }
+
+    /// Steps until no window is opening or closing.
+    void SettleWindows();
+    /// What the node's label says.
+    std::string Text(const Node* node) const;
+    /// What the toast says; empty when none is up.
+    std::string Toast() const;
+    /// In the current world's purse.
+    double Coins() const;
+
     // The app's life
 
     /// Loses focus and pauses, lets `away` pass on the wall clock, and comes back.
@@ -138,6 +172,8 @@ private:
     void Launch();
     void Start();
     void OnLog(LogLevel level, std::string_view line);
+    bool IsOpen(const std::string& window) const;
+    Node* Find(const std::string& window, std::string_view path) const;
     bool ExpectTappable(const Node* node) const;
     int FramesIn(float seconds) const;
 

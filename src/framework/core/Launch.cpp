@@ -6,8 +6,12 @@
 #include "framework/core/CoDelegator.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/GameStateMgr.h"
+#include "framework/core/LanguageMgr.h"
 #include "framework/core/ObjectPool.h"
+#include "framework/core/RateMgr.h"
 #include "framework/core/Send.h"
+#include "framework/core/SettingsMgr.h"
+#include "framework/core/SoundMgr.h"
 #include "framework/core/TimeMgr.h"
 #include "framework/core/Util.h"
 #include "framework/data/RefDataMgr.h"
@@ -42,6 +46,7 @@ void Launch::OnCreate() {
     Screen::Instance().keepAwake = true;
     Screen::Instance().vSyncCount = 1;
     Util::AddMissingComponent<CoDelegator>(GetNode());
+    Util::AddMissingComponent<SoundMgr>(GetNode());
 }
 
 void Launch::OnFirstFrame() {
@@ -57,7 +62,9 @@ Routine Launch::InitClient() {
 // The order carries dependencies: the clock and the current world come before all that read them,
 // the office before the buildings that copy its values, and every model before the scene.
 void Launch::InitLogic() {
+    LanguageMgr::Instance().Init();
     ObjectPool::Instance().Init();
+    SettingsMgr::Instance().Init();
     TimeMgr::Instance().Init();
     TutorialMgr::Instance().Init();
     WorldMgr::Instance().Init();
@@ -68,6 +75,7 @@ void Launch::InitLogic() {
     MachineMgr::Instance().Init();
     ProductMgr::Instance().Init();
     AutoAreaMgr::Instance().Init();
+    RateMgr::Instance().Init();
 
     CameraViewMgr::Instance().Init();
     WorldViewMgr::Instance().Init();

@@ -1,6 +1,8 @@
 #include "framework/core/LocalAssetMgr.h"
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Resources.h"
+#include "engine/services/AudioService.h"
 
 namespace ham::LocalAssetMgr {
 namespace {
@@ -23,6 +25,21 @@ const Node* Load_UIPrefab(const std::string& name) {
 
 const Node* Load_Prefab(const std::string& name) {
     return LoadTemplate("Prefab/" + name, "Load_UIPrefab");
+}
+
+const Sprite* Load_UISprite(const std::string& pack, const std::string& name) {
+    for (std::string folder = "Atlas/" + pack; folder != "Atlas"; folder.erase(folder.rfind('/'))) {
+        if (const Sprite* sprite = SpriteLibrary::Instance().Find(folder + "/" + name))
+            return sprite;
+    }
+    Log::Error("Load_UISprite: sprite = Atlas/{}/{}, failed!", pack, name);
+    return nullptr;
+}
+
+std::shared_ptr<const AudioClip> Load_Music(const std::string& name) {
+    auto clip = AudioClip::Load("Sound/" + name);
+    if (!clip) Log::Error("Failed Load_Music from Sound/{}", name);
+    return clip;
 }
 
 }  // namespace ham::LocalAssetMgr

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace ham {
 
 class Node;
+class Sprite;
+struct AudioClip;
 
 /// Knows where each kind of resource lies. What is missing is logged and comes back as null.
 namespace LocalAssetMgr {
@@ -13,6 +16,9 @@ namespace LocalAssetMgr {
 const Node* Load_UI(const std::string& name);
 const Node* Load_UIPrefab(const std::string& name);
 const Node* Load_Prefab(const std::string& name);
+/// A pack such as "UI/World_1/Study" also has the sprites of the packs above it.
+const Sprite* Load_UISprite(const std::string& pack, const std::string& name);
+std::shared_ptr<const AudioClip> Load_Music(const std::string& name);
 
 }  // namespace LocalAssetMgr
 }  // namespace ham

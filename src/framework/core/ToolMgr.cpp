@@ -5,6 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/motion/Tween.h"
+#include "engine/services/PluginBridge.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiEvents.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/data/WorldRecords.h"
 
@@ -117,6 +120,15 @@ Vec3 GetRotPos(Vec3 pos, Vec3 centerPos, float angle, bool yAxis) {
 float SinedAngleBetween(Vec3 a, Vec3 b, Vec3 n) {
     const float angle = AngleBetween(a, b) * (glm::dot(n, glm::cross(a, b)) < 0 ? -1.0f : 1.0f);
     return angle <= 0 ? angle + 360 : angle;
+}
+
+bool IsPointerOverUI() {
+    return UiEvents::IsPointerOverUi();
+}
+
+void ShowRate() {
+    Services::Current().plugins->CallStatic("com.aar.rate.RateUtils", "ShowRate");
+    Log::Info("Show Rate");
 }
 
 }  // namespace ham::ToolMgr

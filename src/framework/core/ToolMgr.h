@@ -45,5 +45,9 @@ Vec3 GetRotPos(Vec3 pos, Vec3 centerPos, float angle, bool yAxis);
 /// From `a` to `b` about `n`, in (0, 360].
 float SinedAngleBetween(Vec3 a, Vec3 b, Vec3 n);
 
+bool IsPointerOverUI();
+/// Hands over to the store's own rating prompt.
+void ShowRate();
+
 }  // namespace ToolMgr
 }  // namespace ham

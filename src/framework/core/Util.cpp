@@ -1,11 +1,28 @@
 #include "framework/core/Util.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/core/LocalAssetMgr.h"
 #include "framework/core/ToolMgr.h"
+#include "framework/ui/LangProxy.h"
 
 namespace ham::Util {
 
 void LogMissingChild(const Node& root, std::string_view path, std::string_view kind) {
     Log::Error("{} has no {} at {}", root.FullPath(), kind, path);
+}
+
+void SetText(Label* label, std::string_view key, std::vector<std::string> args) {
+    if (label) AddMissingComponent<LangProxy>(label->GetNode())->Show(key, std::move(args));
+}
+
+void SetSprite(Image* image, const std::string& spriteName, const std::string& atlasName,
+               bool setNative) {
+    if (!image) return;
+    const Sprite* sprite = LocalAssetMgr::Load_UISprite(atlasName, spriteName);
+    if (!sprite) Log::Error("Sprite is null {}/{}", atlasName, spriteName);
+    image->SetSprite(sprite);
+    if (setNative) image->SetNativeSize();
 }
 
 void SetExtensionActive(Node* node, bool value) {

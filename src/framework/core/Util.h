@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/TypeName.h"
 #include "engine/scene/Node.h"
 #include "framework/core/SaveKey.h"
+
+namespace ham {
+class Image;
+class Label;
+}  // namespace ham
 
 /// How code talks to the objects that templates describe.
 namespace ham::Util {
@@ -31,6 +38,19 @@ T* AddMissingComponent(Node* node) {
     T* component = node->Get<T>();
     return component ? component : node->Add<T>();
 }
+
+/// Shows the text of `key`, which is the English wording, and keeps it in the current language.
+void SetText(Label* label, std::string_view key, std::vector<std::string> args = {});
+
+/// The same, with the text of each argument in place of "{0}", "{1}" and so on.
+template <class... Args>
+void SetTextFormat(Label* label, std::string_view key, const Args&... args) {
+    SetText(label, key, {ToText(args)...});
+}
+
+/// A missing sprite is logged and leaves the image empty.
+void SetSprite(Image* image, const std::string& spriteName, const std::string& atlasName = "UI",
+               bool setNative = false);
 
 /// Shows with a pop, or hides. Does nothing when the node is that way already.
 void SetExtensionActive(Node* node, bool value);

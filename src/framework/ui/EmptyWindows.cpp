@@ -1,0 +1,8 @@
+#include "framework/ui/EmptyWindows.h"
+
+namespace ham {
+
+HAM_COMPONENT(BattleWindow);
+HAM_COMPONENT(GameOverWindow);
+
+}  // namespace ham

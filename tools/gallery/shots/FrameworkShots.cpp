@@ -1,0 +1,35 @@
+#include "framework/ui/QJMsgTipWindow.h"
+#include "framework/ui/RateWindow.h"
+#include "framework/ui/SettingWindow.h"
+#include "gallery/Gallery.h"
+
+namespace ham {
+
+HAM_SHOT(Loading) {
+    GameDriver game{gallery.OnScreen({.skipLoading = false})};
+    game.Step(5);
+    gallery.Save("Loading");
+}
+
+HAM_SHOT(Toast) {
+    GameDriver game{gallery.OnScreen(AfterTutorial())};
+    QJMsgTipWindow::ShowTip("Please wait AD count reset!");
+    game.Run(0.6f);
+    gallery.Save("Toast");
+}
+
+HAM_SHOT(Settings) {
+    GameDriver game{gallery.OnScreen(AfterTutorial().With("OpenVibrate", 0))};
+    WindowMgr::OpenWindow<SettingWindow>();
+    game.Run(0.6f);
+    gallery.Save("Settings");
+}
+
+HAM_SHOT(Rating) {
+    GameDriver game{gallery.OnScreen(AfterTutorial())};
+    WindowMgr::OpenWindow<RateWindow>();
+    game.Run(0.6f);
+    gallery.Save("Rating");
+}
+
+}  // namespace ham
