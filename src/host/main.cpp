@@ -7,6 +7,7 @@
 
 #include "engine/core/Prefs.h"
 #include "host/DesktopHost.h"
+#include "host/services/DesktopServices.h"
 
 namespace ham {
 namespace {
@@ -33,7 +34,7 @@ std::string FindSaveFolder() {
 }
 
 void Play() {
-    AppConfig config{.assetFolder = FindAssets(), .saveFolder = FindSaveFolder()};
+    AppConfig config{.assetFolder = FindAssets(), .saveFolder = FindSaveFolder(), .services = MakeDesktopServices()};
     const SaveLock lock{config.saveFolder};
     if (lock.IsHeldElsewhere()) throw std::runtime_error{"The game is already running."};
     DesktopHost{std::move(config)}.Run(kStartScene);

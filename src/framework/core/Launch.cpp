@@ -15,6 +15,10 @@
 #include "framework/core/TimeMgr.h"
 #include "framework/core/Util.h"
 #include "framework/data/RefDataMgr.h"
+#include "monetisation/ads/MyAdManager.h"
+#include "monetisation/ads/NoAdsMgr.h"
+#include "monetisation/boosts/ADUpMgr.h"
+#include "monetisation/boosts/DoubleRVMgr.h"
 #include "progression/managers/ManagerCardMgr.h"
 #include "progression/research/ResearchMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
@@ -75,6 +79,9 @@ void Launch::InitLogic() {
     MachineMgr::Instance().Init();
     ProductMgr::Instance().Init();
     AutoAreaMgr::Instance().Init();
+    NoAdsMgr::Instance().Init();
+    DoubleRVMgr::Instance().Init();
+    MyAdManager::Instance().Init();
     RateMgr::Instance().Init();
 
     CameraViewMgr::Instance().Init();
@@ -88,6 +95,8 @@ void Launch::OnUpdate() {
 
     TimeMgr::Instance().Update();
     MachineMgr::Instance().Update();
+    MyAdManager::Instance().Update();
+    ADUpMgr::Instance().Update();
     CameraViewMgr::Instance().Update();
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ham {
+
+/// The asset "SDKBundle/Settings". Its ids and keys must never reach the log.
+struct SDKBundleSettings {
+    /// Nothing when the asset is missing or bad.
+    static std::optional<SDKBundleSettings> Load();
+
+    bool enableFPS = false;
+
+    /// Whether interstitials hold off for a while after the app opens: the first time, and later.
+    bool enableOpenIntervalTime = true;
+    float firstOpenInterstitialIntervalTime = 180;
+    float OpenInterstitialIntervalTime = 60;
+    /// The least time between two interstitials.
+    float interstitialIntervalTime = 10;
+    bool enableBanner = false;
+
+    std::string androidRewardAdUnitID;
+    std::string androidInterstitialAdUnitID;
+    std::string androidBannerAdUnitID;
+    std::string socialAppId;
+    std::string attributionAPIkey;
+    std::string attributionSecretkey;
+};
+
+}  // namespace ham

@@ -1,0 +1,112 @@
+#include "monetisation/ads/NoAdsMgr.h"
+
+#include "base/LocalSave.h"
+#include "engine/core/Text.h"
+#include "framework/core/Send.h"
+#include "framework/core/TimeMgr.h"
+
+namespace ham {
+namespace {
+
+constexpr std::string_view REMOVE_AD_PLUS_KEY = "REMOVE_AD_PLUS_KEY";
+constexpr std::string_view LAST_REMOVE_AD_TIME_KEY = "LAST_REMOVE_AD_TIME_KEY";
+constexpr std::string_view REMOVE_AD_TIME_KEY = "REMOVE_AD_TIME_KEY";
+constexpr std::string_view REMOVE_AD_LIMIT_DAY_KEY = "REMOVE_AD_LIMIT_DAY_KEY";
+constexpr std::string_view AD_TICKET_COUNT_KEY = "AD_TICKET_COUNT_KEY";
+
+constexpr float kNoAdsProfit = 1.1f;
+constexpr std::array kCappedTypes{AdType::DoubleRV, AdType::ResearchReduceTime};
+constexpr int kDailyCap = 15;
+
+bool IsCapped(AdType type) {
+    return std::ranges::count(kCappedTypes, type) > 0;
+}
+
+std::string CountKey(AdType type) {
+    return "Reward_Plus_" + ToText(type);
+}
+
+}  // namespace
+
+void NoAdsMgr::Init() {
+    m_adTicketCount = LocalSave::GetInt(AD_TICKET_COUNT_KEY);
+    m_isRemoveADPlus = LocalSave::GetBool(REMOVE_AD_PLUS_KEY);
+    m_isRemoveADLimitDay = LocalSave::GetBool(REMOVE_AD_LIMIT_DAY_KEY);
+    m_lastRemoveADTime = LocalSave::GetStamp(LAST_REMOVE_AD_TIME_KEY);
+    m_removeADTime = LocalSave::GetStamp(REMOVE_AD_TIME_KEY);
+    if (TimeMgr::Instance().DayInterval() > 0) ResetRewardPlusCount();
+
+    Send::RegisterMsg(SendType::FocusOn, this, &NoAdsMgr::CheckLimitTime);
+    Send::RegisterMsg(SendType::RefreshDaily, this, &NoAdsMgr::ResetRewardPlusCount);
+    Send::RegisterMsg(SendType::RefreshSecondTime, this, [this] {
+        if (m_isRemoveADLimitDay) CheckLimitTime();
+    });
+}
+
+float NoAdsMgr::GetProfit() const {
+    return IsRemoveAllAD() ? kNoAdsProfit : 1;
+}
+
+void NoAdsMgr::RemoveADPlus() {
+    m_isRemoveADPlus = true;
+    LocalSave::SetBool(REMOVE_AD_PLUS_KEY, true);
+    Send::SendMsg(SendType::RemoveAd);
+}
+
+void NoAdsMgr::RemoveADLimit(int removeDay) {
+    SetRemoveADLimitDay(true);
+    m_lastRemoveADTime = TimeMgr::GetTimeStamp();
+    const std::chrono::seconds length = std::chrono::days{removeDay};
+    m_removeADTime = std::max<int64_t>(m_removeADTime, m_lastRemoveADTime + length.count());
+    LocalSave::SetStamp(LAST_REMOVE_AD_TIME_KEY, m_lastRemoveADTime);
+    LocalSave::SetStamp(REMOVE_AD_TIME_KEY, m_removeADTime);
+    CheckLimitTime();
+    Send::SendMsg(SendType::RemoveAd);
+}
+
+int64_t NoAdsMgr::GetLimitTime() const {
+    return m_removeADTime - TimeMgr::GetTimeStamp();
+}
+
+bool NoAdsMgr::CanUse() const {
+    return TimeMgr::GetTimeStamp() >= m_lastRemoveADTime;
+}
+
+void NoAdsMgr::SetRemoveADLimitDay(bool active) {
+    m_isRemoveADLimitDay = active;
+    LocalSave::SetBool(REMOVE_AD_LIMIT_DAY_KEY, active);
+}
+
+void NoAdsMgr::CheckLimitTime() {
+    const bool active = GetLimitTime() > 0;
+    if (active == m_isRemoveADLimitDay) return;
+    SetRemoveADLimitDay(active);
+    Send::SendMsg(SendType::RemoveADLimitDayStateChange, active);
+}
+
+void NoAdsMgr::SetADTicketCount(int count) {
+    m_adTicketCount = count;
+    LocalSave::SetInt(AD_TICKET_COUNT_KEY, count);
+    Send::SendMsg(SendType::ADTicketCountChange);
+}
+
+bool NoAdsMgr::IsMaxRewardPlusCount(AdType type) const {
+    return IsCapped(type) && GetRewardPlusCount(type) >= kDailyCap;
+}
+
+int NoAdsMgr::GetRewardPlusCount(AdType type) const {
+    return LocalSave::GetInt(CountKey(type));
+}
+
+void NoAdsMgr::AddRewardPlusCount(AdType type, int addCount) {
+    if (!IsCapped(type)) return;
+    LocalSave::SetInt(CountKey(type), GetRewardPlusCount(type) + addCount);
+    Send::SendMsg(SendType::RewadPlusCountChange);
+}
+
+void NoAdsMgr::ResetRewardPlusCount() {
+    for (const AdType type : kCappedTypes) LocalSave::SetInt(CountKey(type), 0);
+    Send::SendMsg(SendType::RewadPlusCountChange);
+}
+
+}  // namespace ham

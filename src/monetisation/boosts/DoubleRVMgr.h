@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/App.h"
+
+namespace ham {
+
+/// Double income: each ad banks some minutes of it on the wall clock, and every few ads also pay
+/// diamonds.
+class DoubleRVMgr : public Singleton<DoubleRVMgr> {
+public:
+    /// Seconds for each ad, and the most that may lie ahead.
+    static constexpr int64_t PerAddTime = 300;
+    static constexpr int64_t MaxRvTime = 1800;
+    /// Every MaxCount ads pay RewardCount diamonds.
+    static constexpr int MaxCount = 5;
+    static constexpr int RewardCount = 20;
+
+    void Init();
+
+    bool InUse() const { return m_inUse; }
+    /// The time left, as a share of MaxRvTime.
+    float GetTimeProgress() const;
+    void AddTime();
+
+    /// Ads since diamonds were last paid.
+    int DoubleRvCount() const { return m_doubleRvCount; }
+    /// Counts one ad; true when it paid the diamonds.
+    bool GetReward();
+
+private:
+    void CheckTime();
+    void SetDoubleRvCount(int count);
+
+    /// When the period ends, in Unix seconds.
+    int64_t m_doubleRvTime = 0;
+    int m_doubleRvCount = 0;
+    bool m_inUse = false;
+};
+
+}  // namespace ham
