@@ -2,7 +2,9 @@
 
 #include "base/LocalSave.h"
 #include "framework/core/CurrencyMgr.h"
+#include "progression/tutorial/TutorialMgr.h"
 #include "support/BusSpy.h"
+#include "support/FakeServices.h"
 #include "support/GameDriver.h"
 #include "world/autoarea/AutoAreaMgr.h"
 #include "world/machine/MachineMgr.h"
@@ -170,6 +172,44 @@ TEST(Upgrade, EachFamilyAnnouncesItselfInOrder) {
     EXPECT_THAT(bus.Take(), ElementsAre(Pair(MissionValueSet, 600), Pair(OnTruckUnlock, 0), Pair(ShowRate, 0)));
     game.Run(0.1f);
     EXPECT_THAT(bus.Take(), ElementsAre(Pair(ProductUpgrade, 3)));
+}
+
+TEST(Upgrade, IsReportedAndOnlyANewVehicleOrStunStationBringsAnAd) {
+    const auto adsAfter = [](auto type, const std::string& reportedAs) {
+        GameDriver game{AfterTutorial()};
+        game.SetFrameTime(0.25f);
+        game.Run(100);  // Past the bundle's quiet start, short of the game's own timer.
+        Item(type).TryUpgrade(true);
+        game.Run(1);
+        EXPECT_THAT(game.Fakes().Calls("design World_Upgrade:"), ElementsAre(reportedAs));
+        return game.Fakes().Count("ads show Interstitial");
+    };
+    EXPECT_EQ(adsAfter(MachineDataType::ForkliftCount, "1:ForkliftCount:2"), 1);
+    EXPECT_EQ(adsAfter(ProductDataType::ExcavatorCount, "1:ExcavatorCount:2"), 1);
+    EXPECT_EQ(adsAfter(ProductDataType::TruckCount, "1:TruckCount:2"), 1);
+    EXPECT_EQ(adsAfter(MachineDataType::MachineLv, "1:MachineLv:2"), 0);
+    EXPECT_EQ(adsAfter(OfficeDataType::BrickPrice, "1:FoodPrice:2"), 0);
+    EXPECT_EQ(adsAfter(AutoAreaDataType::RigSpeed, "1:AutoAreaSpeed:2"), 0);
+}
+
+TEST(Upgrade, TheTutorialGivesOneLevelOfOneItemAtEachOfItsUpgradeSteps) {
+    using enum BaseTutorialState;
+    GameDriver game;
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    const std::pair<BaseTutorialState, BaseUpgradeData*> gifts[] = {
+        {UpgradeGrape, &Item(ProductDataType::ExcavatorSpeed)},
+        {UpgradeMachine, &Item(MachineDataType::StationCapacity)},
+        {UpgradeOffice, &Item(OfficeDataType::BrickPrice)}};
+    for (const auto& [step, gift] : gifts) {
+        while (tutorial.baseTutorialState() != step) {
+            ASSERT_FALSE(gift->CanUpgrade());
+            tutorial.NextBaseTutorial(tutorial.baseTutorialState());
+        }
+        EXPECT_TRUE(gift->CanUpgrade());
+        gift->TryUpgrade(true);
+        EXPECT_FALSE(ProductMgr::Instance().CanUpgrade());
+        EXPECT_FALSE(MachineMgr::Instance().CurMachineInfo()->CanUpgradeCheck(""));
+    }
 }
 
 TEST(Upgrade, ASavedLevelOutOfRangeIsClamped) {

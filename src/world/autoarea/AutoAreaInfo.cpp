@@ -6,6 +6,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
+#include "framework/ui/QJMsgTipWindow.h"
 #include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
@@ -33,6 +34,7 @@ bool AutoAreaInfo::CanUnlcok() const {
 void AutoAreaInfo::Unlock() {
     if (m_isUnlock) return;
     if (!CanUnlcok()) {
+        QJMsgTipWindow::ShowTip("Not much cash");
         return;
     }
     CurrencyMgr::Instance().MinusCoin(kUnlockCost);
@@ -47,8 +49,9 @@ void AutoAreaInfo::AddSand(float count) {
         static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
 }
 
-void AutoAreaInfo::SaveData() const { if (!TutorialMgr::Instance().InBaseTutorial())
-    LocalSave::SetInt(SandKey(WorldID()), m_sandCount);
+void AutoAreaInfo::SaveData() const {
+    if (!TutorialMgr::Instance().InBaseTutorial())
+        LocalSave::SetInt(SandKey(WorldID()), m_sandCount);
 }
 
 }  // namespace ham

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "framework/core/Send.h"
+#include "monetisation/ads/MyAdManager.h"
 #include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
@@ -106,7 +107,9 @@ using CutMachineCountData = LaneCountData;
 
 }  // namespace
 
-bool MachineData::IsTutorial() const { return Type() == MachineDataType::StationCapacity && Level() < 2 && TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeMachine;
+bool MachineData::IsTutorial() const {
+    return Type() == MachineDataType::StationCapacity && Level() < 2 &&
+           TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeMachine;
 }
 
 void MachineData::OnUpgraded() {
@@ -114,6 +117,7 @@ void MachineData::OnUpgraded() {
     Send::SendMsg(SendType::MachineUpgrade, Type());
     Send::SendMsg(SendType::ShowRate);
     TrackCustomEvent(ToText(Type()));
+    if (Type() == MachineDataType::ForkliftCount) MyAdManager::Instance().ShowInterstitialAD();
 }
 
 std::unique_ptr<MachineData> MachineDataSimpleFactory::CreateData(const std::string& saveKey,

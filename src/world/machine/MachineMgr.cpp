@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/Send.h"
+#include "monetisation/boosts/ADUpType.h"
 #include "world/scene/WorldMgr.h"
 
 namespace ham {
@@ -13,6 +14,7 @@ void MachineMgr::Init() {
 
 void MachineMgr::InitMsg() {
     Send::RegisterMsg(SendType::MachineUpgrade, this, &MachineMgr::OnMachineUpgrade);
+    Send::RegisterMsg(SendType::ADUpUse, this, &MachineMgr::OnADUpUse);
     Send::RegisterMsg(SendType::WorldChange, this, &MachineMgr::OnWorldChange);
     Send::RegisterMsg(SendType::SaveData, this, &MachineMgr::OnSaveData);
     Send::RegisterMsg(SendType::AddMachineProductCount, this,
@@ -62,6 +64,13 @@ void MachineMgr::OnSaveData() {
 
 void MachineMgr::OnAddMachineProductCount(const Payload& msg) {
     if (MachineInfo* machine = CurMachineInfo()) machine->AddSand(msg.Get<int>(0), true);
+}
+
+void MachineMgr::OnADUpUse(const Payload& msg) {
+    if (msg.Get<ADUpType>(0) != ADUpType::ForkliftUp) return;
+    m_forkliftSpeedUp = msg.Get<bool>(1);
+    Send::SendMsg(SendType::MachineUpgrade);
+    Send::SendMsg(SendType::ADUpChange, ADUpType::ForkliftUp);
 }
 
 }  // namespace ham

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
+#include "monetisation/ads/MyAdManager.h"
 #include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
@@ -66,7 +67,9 @@ struct ProductTruckCountData : ProductData {
 
 }  // namespace
 
-bool ProductData::IsTutorial() const { return Type() == ProductDataType::ExcavatorSpeed && Level() < 2 && TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeGrape;
+bool ProductData::IsTutorial() const {
+    return Type() == ProductDataType::ExcavatorSpeed && Level() < 2 &&
+           TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeGrape;
 }
 
 void ProductData::OnUpgraded() {
@@ -80,6 +83,9 @@ void ProductData::OnUpgraded() {
     }
     Send::SendMsg(SendType::ShowRate);
     TrackCustomEvent(ToText(Type()));
+    if (Type() == ProductDataType::ExcavatorCount || Type() == ProductDataType::TruckCount) {
+        MyAdManager::Instance().ShowInterstitialAD();
+    }
 }
 
 std::unique_ptr<ProductData> ProductDataSimpleFactory::CreateData(const std::string& saveKey,

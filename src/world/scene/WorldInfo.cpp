@@ -2,6 +2,7 @@
 
 #include "base/LocalSave.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/MyEventManager.h"
 #include "framework/core/SaveKey.h"
 #include "framework/data/WorldRecords.h"
 
@@ -22,6 +23,7 @@ WorldInfo::WorldInfo(const RefWorld& refWorld)
 void WorldInfo::SetIsUnlock(bool value) {
     m_isUnlock = value;
     LocalSave::SetBool(UnlockKey(m_refWorld), value);
+    if (value) MyEventManager::Instance().TrackCustomEvent("WorldUnlock", m_refWorld.Index);
 }
 
 double WorldInfo::GetCost() const {

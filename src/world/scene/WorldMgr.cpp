@@ -1,8 +1,10 @@
 #include "world/scene/WorldMgr.h"
 
 #include "base/LocalSave.h"
+#include "framework/core/GameStateMgr.h"
 #include "framework/core/Send.h"
 #include "framework/data/WorldRecords.h"
+#include "framework/ui/LoadingWindow.h"
 
 namespace ham {
 namespace {
@@ -25,6 +27,8 @@ void WorldMgr::ChangeWorld(int worldID) {
     m_curWorldID = worldID;
     LocalSave::SetInt(kCurWorldKey, worldID);
     Send::SendMsg(SendType::WorldChange);
+    LoadingWindow::Instance().SetData();
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
 }
 
 }  // namespace ham

@@ -7,12 +7,14 @@
 #include "base/LocalSave.h"
 #include "engine/core/Text.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/MyEventManager.h"
 #include "framework/core/Send.h"
 #include "progression/managers/ManagerCardMgr.h"
 #include "progression/research/ResearchMgr.h"
 
 namespace ham {
-namespace { ManagerCardType CardTypeOf(UpgradeType family) {
+namespace {
+ManagerCardType CardTypeOf(UpgradeType family) {
     switch (family) {
         case UpgradeType::Machine: return ManagerCardType::Machine;
         case UpgradeType::Office: return ManagerCardType::Office;
@@ -57,10 +59,12 @@ void BaseUpgradeData::TryUpgrade(bool isFree) {
     OnUpgraded();
 }
 
-float BaseUpgradeData::GetManagerSkillEffect(ManagerCardSkill cardSkill) const { return ManagerCardMgr::Instance().GetSkillEffect(CardTypeOf(m_upgradeType), cardSkill);
+float BaseUpgradeData::GetManagerSkillEffect(ManagerCardSkill cardSkill) const {
+    return ManagerCardMgr::Instance().GetSkillEffect(CardTypeOf(m_upgradeType), cardSkill);
 }
 
-float BaseUpgradeData::GetResearchProfit(ResearchArea area, ResearchSkillType skillType) const { return ResearchMgr::Instance().GetProfit(m_worldID, area, skillType);
+float BaseUpgradeData::GetResearchProfit(ResearchArea area, ResearchSkillType skillType) const {
+    return ResearchMgr::Instance().GetProfit(m_worldID, area, skillType);
 }
 
 float BaseUpgradeData::Discount(ManagerCardSkill cardSkill) const {
@@ -82,6 +86,8 @@ void BaseUpgradeData::ReportMission(MissionType type) const {
     Send::SendMsg(SendType::MissionValueSet, type, static_cast<double>(m_level), m_worldID);
 }
 
-void BaseUpgradeData::TrackCustomEvent(std::string_view) const {}
+void BaseUpgradeData::TrackCustomEvent(std::string_view type) const {
+    MyEventManager::Instance().TrackCustomEvent("World_Upgrade", m_worldID, type, m_level);
+}
 
 }  // namespace ham
