@@ -10,13 +10,19 @@
 namespace ham {
 namespace {
 
-CurrencyMgr& Wallet() { return CurrencyMgr::Instance(); }
+CurrencyMgr& Wallet() {
+    return CurrencyMgr::Instance();
+}
 
 TEST(Currency, ARestartNeverChangesAPurse) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const std::pair<double, double> cases[] = {
-        {2.5, 2}, {3.5, 4}, {-7, 0}, {9007199254740991, 9007199254740991}, {1.2345678901234567e300, 1.2345678901234567e300},
-        {kInfinity, std::numeric_limits<double>::max()}, {std::nan(""), 0}};
+    const std::pair<double, double> cases[] = {{2.5, 2},
+                                               {3.5, 4},
+                                               {-7, 0},
+                                               {9007199254740991, 9007199254740991},
+                                               {1.2345678901234567e300, 1.2345678901234567e300},
+                                               {kInfinity, std::numeric_limits<double>::max()},
+                                               {std::nan(""), 0}};
     for (const auto& [added, balance] : cases) {
         GameDriver game{AfterTutorial()};
         Wallet().AddCoin(added);
@@ -36,11 +42,14 @@ TEST(Currency, ADamagedBalanceReadsAsNothing) {
 
 TEST(Currency, TellsTheMissionsWhatWasAskedForAfterThePurseHasChanged) {
     GameDriver game{AfterTutorial().With("CurWorldID", 2)};
-    struct : Tracked {} owner;
+    struct : Tracked {
+    } owner;
     std::vector<std::string> heard;
-    Send::RegisterMsg(SendType::GoldChange, &owner, [&] { heard.push_back(ToText(Wallet().GetCoin())); });
+    Send::RegisterMsg(SendType::GoldChange, &owner,
+                      [&] { heard.push_back(ToText(Wallet().GetCoin())); });
     Send::RegisterMsg(SendType::MissionValueAdd, &owner, [&](const Payload& values) {
-        heard.push_back(fmt::format("{} {} {}", ToText(values.Get<MissionType>(0)), values.Get<double>(1), values.Get<int>(2)));
+        heard.push_back(fmt::format("{} {} {}", ToText(values.Get<MissionType>(0)),
+                                    values.Get<double>(1), values.Get<int>(2)));
     });
     Wallet().AddCoin(40.25);
     Wallet().MinusCoin(100);

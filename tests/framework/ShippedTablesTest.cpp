@@ -15,7 +15,8 @@ namespace ham {
 namespace {
 
 template <class Enum>
-constexpr size_t kValueCount = boost::mp11::mp_size<boost::describe::describe_enumerators<Enum>>::value;
+constexpr size_t kValueCount =
+    boost::mp11::mp_size<boost::describe::describe_enumerators<Enum>>::value;
 
 constexpr int kTopCardLevel = 30;
 
@@ -62,7 +63,8 @@ float BestCardBonus(ManagerCardType type, ManagerCardSkill skill) {
         for (const int id : card.Skills) {
             const RefManagerCardSkill* row = RefManagerCardSkill::GetRef(id);
             if (!row || card.ManagerCardType != type || row->Skill != skill) continue;
-            sum += row->Value + row->RarityMul * (static_cast<int>(card.Rarity) - 1) + row->LvMul * (kTopCardLevel - 1);
+            sum += row->Value + row->RarityMul * (static_cast<int>(card.Rarity) - 1) +
+                   row->LvMul * (kTopCardLevel - 1);
         }
     }
     return sum;
@@ -109,9 +111,11 @@ TEST_F(ShippedTables, GiveEachWorldWholeSetsOfReachableMissions) {
         byWorld[mission.FactorId].push_back(type);
         EXPECT_EQ(mission.MissionMethod == MissionMethod::Global, top.contains(type));
         int limit = top.contains(type) ? top.at(type) : 100;
-        if (type == MissionType::NewManager) limit = static_cast<int>(RefManagerCard::cacheMap().size());
+        if (type == MissionType::NewManager)
+            limit = static_cast<int>(RefManagerCard::cacheMap().size());
         EXPECT_LE(mission.Condition, limit);
-        EXPECT_TRUE(mission.Condition > 0 || type == MissionType::EarnCash || type == MissionType::SpendCash);
+        EXPECT_TRUE(mission.Condition > 0 || type == MissionType::EarnCash ||
+                    type == MissionType::SpendCash);
         EXPECT_THAT(mission.Desc, testing::HasSubstr("{0}"));
     }
     EXPECT_EQ(byWorld.size(), RefWorld::cacheMap().size());
@@ -127,7 +131,8 @@ TEST_F(ShippedTables, GiveEachWorldWholeSetsOfReachableMissions) {
 TEST_F(ShippedTables, NeverLetBonusesTakeAPriceOrATimeToZero) {
     using enum ManagerCardSkill;
     for (const auto& [key, card] : RefManagerCard::cacheMap()) {
-        for (const auto skill : {SpeedCost, CapacityCost, ForkliftCapacityCost, MachineCapacityCost, PriceCost}) {
+        for (const auto skill :
+             {SpeedCost, CapacityCost, ForkliftCapacityCost, MachineCapacityCost, PriceCost}) {
             EXPECT_LT(BestCardBonus(card.ManagerCardType, skill), 0.75f) << ToText(skill);
         }
     }
@@ -136,7 +141,9 @@ TEST_F(ShippedTables, NeverLetBonusesTakeAPriceOrATimeToZero) {
                                 AllResearch(ResearchSkillType::ForkliftSpeed) / 100;
     EXPECT_LT(TopLevels().at(MissionType::ForkliftSpeed) * 0.005f * (1 + forkliftBonus), 0.8f);
     EXPECT_LE(AllResearch(ResearchSkillType::ForkliftLoadTime), 2);
-    EXPECT_LE(AllResearch(ResearchSkillType::TruckLoadTime) + AllResearch(ResearchSkillType::ExcavatorUnloadTime), 3);
+    EXPECT_LE(AllResearch(ResearchSkillType::TruckLoadTime) +
+                  AllResearch(ResearchSkillType::ExcavatorUnloadTime),
+              3);
 }
 
 TEST_F(ShippedTables, FillEveryChestWithPositiveSharesOfCardsThatCanLevelUp) {
@@ -158,7 +165,8 @@ TEST_F(ShippedTables, FillEveryChestWithPositiveSharesOfCardsThatCanLevelUp) {
         EXPECT_GT(share, chest.Offset);
         for (const auto& counts : {chest.CardLuckList, chest.CardNormalList}) {
             ASSERT_EQ(counts.size(), chest.CardRarityList.size());
-            for (size_t i = 0; i < counts.size(); ++i) EXPECT_LE(counts[i], cards[chest.CardRarityList[i]]);
+            for (size_t i = 0; i < counts.size(); ++i)
+                EXPECT_LE(counts[i], cards[chest.CardRarityList[i]]);
             const int drawn = std::reduce(counts.begin(), counts.end());
             EXPECT_LT((drawn - 1) * (share + chest.Offset), chest.CardCount);
         }
@@ -191,7 +199,8 @@ TEST_F(ShippedTables, NumberTheirListsWithoutGaps) {
     };
     expectRun(RefSign::cacheMap(), &RefSign::Day, 1, 7);
     expectRun(RefGuideDes::cacheMap(), &RefGuideDes::ID, 1, 8);
-    expectRun(RefUnits::cacheMap(), &RefUnits::UnitsID, 0, std::numeric_limits<double>::max_exponent10 / 3);
+    expectRun(RefUnits::cacheMap(), &RefUnits::UnitsID, 0,
+              std::numeric_limits<double>::max_exponent10 / 3);
 }
 
 }  // namespace

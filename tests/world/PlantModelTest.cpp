@@ -22,11 +22,21 @@ using testing::Pair;
 
 constexpr const char* kStockKey = "{0}_MachineSandCount_1";
 
-MachineInfo& Plant() { return *MachineMgr::Instance().CurMachineInfo(); }
-int Goods(int station) { return Plant().GetStation(station)->CurItemCount(); }
-AutoAreaInfo& Area() { return *AutoAreaMgr::Instance().CurAutoAreaInfo(); }
-WorldInfo& World(int worldID) { return WorldMgr::Instance().GetWorldInfos().at(worldID - 1); }
-double Coins() { return CurrencyMgr::Instance().GetCoin(); }
+MachineInfo& Plant() {
+    return *MachineMgr::Instance().CurMachineInfo();
+}
+int Goods(int station) {
+    return Plant().GetStation(station)->CurItemCount();
+}
+AutoAreaInfo& Area() {
+    return *AutoAreaMgr::Instance().CurAutoAreaInfo();
+}
+WorldInfo& World(int worldID) {
+    return WorldMgr::Instance().GetWorldInfos().at(worldID - 1);
+}
+double Coins() {
+    return CurrencyMgr::Instance().GetCoin();
+}
 
 TEST(Production, StepsAtTheUpgradedPaceUntilTheStockRunsOut) {
     GameDriver game{AfterTutorial().With("1_MachineLv", 3).With("1_ProductSpeed", 4)};
@@ -54,7 +64,8 @@ TEST(Production, AFullStationStillUsesStockUntilItIsEnlarged) {
 
 TEST(Production, LaterStationsCycleThroughMoreKindsOfGoods) {
     GameDriver game{AfterTutorial().With("1_MachineLv", 5)};
-    struct : Tracked {} owner;
+    struct : Tracked {
+    } owner;
     std::string kinds[5];
     Send::RegisterMsg(SendType::ProductItem, &owner, [&](const Payload& values) {
         kinds[values.Get<int>(0)] += ToText(values.Get<int>(1));
@@ -67,7 +78,8 @@ TEST(Production, StockIsCappedAndSurvivesARestartWithTheGoods) {
     GameDriver game{AfterTutorial().With(kStockKey, 95)};
     BusSpy bus{SendType::OnSmelterCountChange, SendType::SandChange};
     Send::SendMsg(SendType::AddMachineProductCount, 15);
-    EXPECT_THAT(bus.Take(), ElementsAre(Pair(SendType::OnSmelterCountChange, 110), Pair(SendType::SandChange, 0)));
+    EXPECT_THAT(bus.Take(), ElementsAre(Pair(SendType::OnSmelterCountChange, 110),
+                                        Pair(SendType::SandChange, 0)));
     EXPECT_EQ(LocalSave::GetInt(kStockKey), 100);
     Plant().GetStation(0)->AddItem();
     Area().AddSand(3.9f);
@@ -89,8 +101,11 @@ TEST(Production, TheTutorialHoldsItBackAndSavesNoCounts) {
 }
 
 TEST(Production, SavedCountsOutOfRangeAreClamped) {
-    GameDriver game{AfterTutorial().With(kStockKey, 5000).With("{0}_MachineSandCount_2", -1)
-                        .With("Statio_CurItemCount_1_0", 5000).With("Statio_CurItemCount_1_1", -1)
+    GameDriver game{AfterTutorial()
+                        .With(kStockKey, 5000)
+                        .With("{0}_MachineSandCount_2", -1)
+                        .With("Statio_CurItemCount_1_0", 5000)
+                        .With("Statio_CurItemCount_1_1", -1)
                         .With("{0}_AutoAreaSandCount_1", -1)};
     EXPECT_EQ(Plant().SandCount(), 100);
     EXPECT_EQ(MachineMgr::Instance().GetInfo(2)->SandCount(), 0);
@@ -100,8 +115,11 @@ TEST(Production, SavedCountsOutOfRangeAreClamped) {
 }
 
 TEST(Production, EstimatesIncomeAndHaulage) {
-    GameDriver game{AfterTutorial().With("1_MachineLv", 2).With("1_ProductSpeed", 2)
-                        .With("1_ForkliftCount", 2).With("1_ForkliftSpeed", 40)};
+    GameDriver game{AfterTutorial()
+                        .With("1_MachineLv", 2)
+                        .With("1_ProductSpeed", 2)
+                        .With("1_ForkliftCount", 2)
+                        .With("1_ForkliftSpeed", 40)};
     EXPECT_NEAR(MachineMgr::Instance().GetSecondIncome(), 4, 1e-6);
     EXPECT_FLOAT_EQ(Plant().GetSecondBrick(), 0.75f);
 }
@@ -121,14 +139,17 @@ TEST(Office, ReturnsTheSaleWithoutTheFactorsThatTheForkliftShowsApart) {
 
 TEST(SpeedUp, ReachesOnlyItsOwnBuilding) {
     GameDriver game{AfterTutorial()};
-    BusSpy bus{SendType::ProductUpgrade, SendType::OfficeUpgrade, SendType::MachineUpgrade, SendType::ADUpChange};
+    BusSpy bus{SendType::ProductUpgrade, SendType::OfficeUpgrade, SendType::MachineUpgrade,
+               SendType::ADUpChange};
     for (const auto& [type, refresh] : {std::pair{ADUpType::ExcavatorUp, SendType::ProductUpgrade},
                                         {ADUpType::TruckUp, SendType::OfficeUpgrade},
                                         {ADUpType::ForkliftUp, SendType::MachineUpgrade}}) {
         for (const bool on : {true, false}) {
             Send::SendMsg(SendType::ADUpUse, type, on);
-            EXPECT_THAT(bus.Take(), ElementsAre(Pair(refresh, 0), Pair(SendType::ADUpChange, static_cast<int>(type))));
-            EXPECT_EQ(ProductMgr::Instance().ExcavatorSpeedUp(), on && type == ADUpType::ExcavatorUp);
+            EXPECT_THAT(bus.Take(), ElementsAre(Pair(refresh, 0), Pair(SendType::ADUpChange,
+                                                                       static_cast<int>(type))));
+            EXPECT_EQ(ProductMgr::Instance().ExcavatorSpeedUp(),
+                      on && type == ADUpType::ExcavatorUp);
             EXPECT_EQ(OfficeMgr::Instance().TruckSpeedUp(), on && type == ADUpType::TruckUp);
             EXPECT_EQ(MachineMgr::Instance().ForkliftSpeedUp(), on && type == ADUpType::ForkliftUp);
         }
@@ -165,7 +186,8 @@ TEST(Worlds, EachIsBoughtOnceWithTheCoinsOfTheOneBefore) {
 }
 
 TEST(Worlds, ASwitchChangesPurseAndPlantAndIsRemembered) {
-    GameDriver game{AfterTutorial().With("Gold_2", "7").With(kStockKey, 10).With("2_TruckCount", 3)};
+    GameDriver game{
+        AfterTutorial().With("Gold_2", "7").With(kStockKey, 10).With("2_TruckCount", 3)};
     BusSpy bus{SendType::WorldChange, SendType::StartBattle};
     game.Run(2);
     WorldMgr::Instance().ChangeWorld(1);
@@ -173,7 +195,8 @@ TEST(Worlds, ASwitchChangesPurseAndPlantAndIsRemembered) {
     EXPECT_EQ(Coins(), 7);
     EXPECT_EQ(ProductMgr::Instance().GetData(ProductDataType::TruckCount)->Level(), 3);
     game.Run(5);
-    EXPECT_THAT(bus.Take(), ElementsAre(Pair(SendType::WorldChange, 0), Pair(SendType::StartBattle, 0)));
+    EXPECT_THAT(bus.Take(),
+                ElementsAre(Pair(SendType::WorldChange, 0), Pair(SendType::StartBattle, 0)));
 
     // The first world has stood still meanwhile, and begins its step anew.
     WorldMgr::Instance().ChangeWorld(1);

@@ -17,23 +17,35 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-BaseUpgradeData& Item(MachineDataType type) { return *MachineMgr::Instance().GetData(type); }
-BaseUpgradeData& Item(ProductDataType type) { return *ProductMgr::Instance().GetData(type); }
-BaseUpgradeData& Item(OfficeDataType type) { return *OfficeMgr::Instance().GetData(type); }
-BaseUpgradeData& Item(AutoAreaDataType type) { return *AutoAreaMgr::Instance().CurAutoAreaInfo()->GetData(type); }
+BaseUpgradeData& Item(MachineDataType type) {
+    return *MachineMgr::Instance().GetData(type);
+}
+BaseUpgradeData& Item(ProductDataType type) {
+    return *ProductMgr::Instance().GetData(type);
+}
+BaseUpgradeData& Item(OfficeDataType type) {
+    return *OfficeMgr::Instance().GetData(type);
+}
+BaseUpgradeData& Item(AutoAreaDataType type) {
+    return *AutoAreaMgr::Instance().CurAutoAreaInfo()->GetData(type);
+}
 
-double Coins() { return CurrencyMgr::Instance().GetCoin(); }
+double Coins() {
+    return CurrencyMgr::Instance().GetCoin();
+}
 
 /// Every price column has a number of its own, so that an item which reads the wrong one shows.
 GameSetup WithPlainPrices() {
     GameSetup setup = AfterTutorial();
-    const auto table = [&](const std::string& name, const std::string& columns, const std::string& prices) {
+    const auto table = [&](const std::string& name, const std::string& columns,
+                           const std::string& prices) {
         std::string text = "-\nLv\t" + columns + "\n";
         for (int level = 1; level <= 30; ++level) text += fmt::format("{}\t{}\n", level, prices);
         setup.assets["refdata/" + name + "lvcost.txt"] = text;
     };
     table("machine", "ForkliftCapacity\tForkliftCount\tStation1Capacity", "100\t200\t300");
-    table("product", "ExcavatorSpeed\tExcavatorCapacity\tExcavatorCount\tTruckCount", "400\t500\t600\t700");
+    table("product", "ExcavatorSpeed\tExcavatorCapacity\tExcavatorCount\tTruckCount",
+          "400\t500\t600\t700");
     table("office", "BrickPrice\tTruckSpeed\tForkliftSpeed", "800\t900\t1000");
     table("autoarea", "RigSpeed\tRigCapacity", "1100\t1200");
     return setup;
@@ -43,12 +55,22 @@ GameSetup WithPlainPrices() {
 GameSetup WithEveryBonus() {
     GameSetup setup = WithPlainPrices();
     const std::tuple<const char*, const char*, float> cards[] = {
-        {"Machine", "ForkliftCapacity", 0.2f}, {"Machine", "ForkliftCapacityCost", 0.1f},
-        {"Machine", "MachineCapacity", 0.25f}, {"Machine", "MachineCapacityCost", 0.5f},
-        {"Sand", "Efficient", 0.3f}, {"Sand", "SpeedCost", 0.25f}, {"Sand", "Capacity", 0.5f}, {"Sand", "CapacityCost", 0.2f},
-        {"Office", "BrickPrice", 0.4f}, {"Office", "PriceCost", 0.3f}, {"Office", "VehicleSpeed", 0.1f},
-        {"Office", "TruckSpeed", 0.3f}, {"Office", "ForkliftSpeed", 0.15f},
-        {"AutoArea", "Efficient", 0.6f}, {"AutoArea", "SpeedCost", 0.4f}, {"AutoArea", "CapacityCost", 0.75f}};
+        {"Machine", "ForkliftCapacity", 0.2f},
+        {"Machine", "ForkliftCapacityCost", 0.1f},
+        {"Machine", "MachineCapacity", 0.25f},
+        {"Machine", "MachineCapacityCost", 0.5f},
+        {"Sand", "Efficient", 0.3f},
+        {"Sand", "SpeedCost", 0.25f},
+        {"Sand", "Capacity", 0.5f},
+        {"Sand", "CapacityCost", 0.2f},
+        {"Office", "BrickPrice", 0.4f},
+        {"Office", "PriceCost", 0.3f},
+        {"Office", "VehicleSpeed", 0.1f},
+        {"Office", "TruckSpeed", 0.3f},
+        {"Office", "ForkliftSpeed", 0.15f},
+        {"AutoArea", "Efficient", 0.6f},
+        {"AutoArea", "SpeedCost", 0.4f},
+        {"AutoArea", "CapacityCost", 0.75f}};
     std::string cardTable = "-\nIndex\tName\tIconStr\tManagerCardType\tRarity\tSkills\n";
     std::string skillTable = "-\nIndex\tSkill\tIconStr\tValue\tRarityMul\tLvMul\tDesc\n";
     int id = 0;
@@ -64,9 +86,13 @@ GameSetup WithEveryBonus() {
     setup.assets["refdata/managercard.txt"] = cardTable;
     setup.assets["refdata/managercardskill.txt"] = skillTable;
 
-    std::string research = "-\nIndex\tResearchArea\tResearchSkills\tProfit\tStep\tResearchType\tTime\tConditions\tIconStr\tTitle\tTitle2\tDesc\n";
-    for (const auto& [skill, percent] : {std::pair{107, 50}, {105, 30}, {103, 75}, {205, 20}, {201, 10}, {301, 40}}) {
-        research += fmt::format("{0}\t{1}\t{0}\t{2}\t1\n", skill, skill < 200 ? "Factory" : "Sand", percent);
+    std::string research =
+        "-\nIndex\tResearchArea\tResearchSkills\tProfit\tStep\tResearchType\tTime\tConditions\tIcon"
+        "Str\tTitle\tTitle2\tDesc\n";
+    for (const auto& [skill, percent] :
+         {std::pair{107, 50}, {105, 30}, {103, 75}, {205, 20}, {201, 10}, {301, 40}}) {
+        research += fmt::format("{0}\t{1}\t{0}\t{2}\t1\n", skill, skill < 200 ? "Factory" : "Sand",
+                                percent);
         setup.save[fmt::format("RESEARCH_UNLOCK_KEY_1_{}", skill)] = 1;
     }
     setup.assets["refdata/research.txt"] = research;
@@ -97,7 +123,8 @@ std::string Green(const std::string& text, const std::string& bonus) {
 
 TEST(Upgrade, CostsAndValuesWithoutBonuses) {
     GameDriver game{WithPlainPrices()};
-    const double lanePrice = 3.0 * MachineMgr::Instance().GetData(MachineDataType::CutCount)->RefData().BaseCost;
+    const double lanePrice =
+        3.0 * MachineMgr::Instance().GetData(MachineDataType::CutCount)->RefData().BaseCost;
     ExpectWorked({
         {Item(MachineDataType::MachineLv), 1, 3500, 1, ""},
         {Item(MachineDataType::MachineLv), 2, 44800, 2, ""},
@@ -157,11 +184,13 @@ TEST(Upgrade, TheRoundPriceIsJustEnoughAndTheLevelIsKept) {
 TEST(Upgrade, EachFamilyAnnouncesItselfInOrder) {
     using enum SendType;
     GameDriver game{AfterTutorial().With("Gold_1", "1000000")};
-    BusSpy bus{GoldChange, MissionValueSet, OfficeUpgrade, MachineUpgrade, ProductUpgrade, OnTruckUnlock, AutoAreaUpgrade, ShowRate};
+    BusSpy bus{GoldChange,     MissionValueSet, OfficeUpgrade,   MachineUpgrade,
+               ProductUpgrade, OnTruckUnlock,   AutoAreaUpgrade, ShowRate};
 
     Item(OfficeDataType::BrickPrice).TryUpgrade(false);
-    EXPECT_THAT(bus.Take(), ElementsAre(Pair(GoldChange, 0), Pair(MissionValueSet, 200), Pair(OfficeUpgrade, 1),
-                                        Pair(MachineUpgrade, 1), Pair(ProductUpgrade, 1), Pair(ShowRate, 0)));
+    EXPECT_THAT(bus.Take(),
+                ElementsAre(Pair(GoldChange, 0), Pair(MissionValueSet, 200), Pair(OfficeUpgrade, 1),
+                            Pair(MachineUpgrade, 1), Pair(ProductUpgrade, 1), Pair(ShowRate, 0)));
     Item(MachineDataType::CutSpeed1).TryUpgrade(true);
     EXPECT_THAT(bus.Take(), ElementsAre(Pair(MachineUpgrade, 8), Pair(ShowRate, 0)));
     Item(AutoAreaDataType::RigSpeed).TryUpgrade(true);
@@ -169,7 +198,8 @@ TEST(Upgrade, EachFamilyAnnouncesItselfInOrder) {
 
     Item(ProductDataType::TruckCount).TryUpgrade(true);
     game.Run(0.15f);
-    EXPECT_THAT(bus.Take(), ElementsAre(Pair(MissionValueSet, 600), Pair(OnTruckUnlock, 0), Pair(ShowRate, 0)));
+    EXPECT_THAT(bus.Take(),
+                ElementsAre(Pair(MissionValueSet, 600), Pair(OnTruckUnlock, 0), Pair(ShowRate, 0)));
     game.Run(0.1f);
     EXPECT_THAT(bus.Take(), ElementsAre(Pair(ProductUpgrade, 3)));
 }
@@ -177,6 +207,7 @@ TEST(Upgrade, EachFamilyAnnouncesItselfInOrder) {
 TEST(Upgrade, IsReportedAndOnlyANewVehicleOrStunStationBringsAnAd) {
     const auto adsAfter = [](auto type, const std::string& reportedAs) {
         GameDriver game{AfterTutorial()};
+        game.RestartAfter();  // The very first start keeps ads away for longer.
         game.SetFrameTime(0.25f);
         game.Run(100);  // Past the bundle's quiet start, short of the game's own timer.
         Item(type).TryUpgrade(true);
@@ -222,7 +253,8 @@ TEST(Upgrade, ASavedLevelOutOfRangeIsClamped) {
 
 TEST(Upgrade, APriceOfNothingOrAMissingRowIsTheMaximum) {
     GameSetup setup = AfterTutorial().With("Gold_1", "1000");
-    setup.assets["refdata/officelvcost.txt"] = "-\nLv\tBrickPrice\tTruckSpeed\tForkliftSpeed\n1\t100\t0\t100\n";
+    setup.assets["refdata/officelvcost.txt"] =
+        "-\nLv\tBrickPrice\tTruckSpeed\tForkliftSpeed\n1\t100\t0\t100\n";
     setup.expectedErrors = {"error RefOfficeLvCost key:2"};
     GameDriver game{setup};
     EXPECT_TRUE(Item(OfficeDataType::TruckSpeed).IsMax());
@@ -238,10 +270,15 @@ TEST(Upgrade, EachWindowListsItsOwnItemsAndEachArrowWatchesThem) {
     GameDriver game{WithPlainPrices().With("Gold_1", "280")};
     const MachineInfo& plant = *MachineMgr::Instance().CurMachineInfo();
     const ProductInfo& intake = *ProductMgr::Instance().CurProductInfo();
-    EXPECT_THAT(plant.UpgradeList(), ElementsAre(&Item(OfficeDataType::BrickPrice), &Item(MachineDataType::ProductSpeed),
-                &Item(MachineDataType::ForkliftCapacity), &Item(OfficeDataType::ForkliftSpeed), &Item(MachineDataType::StationCapacity)));
-    EXPECT_THAT(plant.GetPCDatas(), ElementsAre(&Item(MachineDataType::PeelSpeed1), &Item(MachineDataType::CutSpeed1)));
-    EXPECT_THAT(intake.GetDatas(), ElementsAre(&Item(ProductDataType::ExcavatorSpeed), &Item(ProductDataType::ExcavatorCapacity)));
+    EXPECT_THAT(
+        plant.UpgradeList(),
+        ElementsAre(&Item(OfficeDataType::BrickPrice), &Item(MachineDataType::ProductSpeed),
+                    &Item(MachineDataType::ForkliftCapacity), &Item(OfficeDataType::ForkliftSpeed),
+                    &Item(MachineDataType::StationCapacity)));
+    EXPECT_THAT(plant.GetPCDatas(),
+                ElementsAre(&Item(MachineDataType::PeelSpeed1), &Item(MachineDataType::CutSpeed1)));
+    EXPECT_THAT(intake.GetDatas(), ElementsAre(&Item(ProductDataType::ExcavatorSpeed),
+                                               &Item(ProductDataType::ExcavatorCapacity)));
     EXPECT_THAT(intake.GetOfficeDatas(), ElementsAre(&Item(OfficeDataType::TruckSpeed)));
 
     EXPECT_TRUE(plant.CanUpgradeCheck("Peel"));

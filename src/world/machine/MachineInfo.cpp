@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
-#include "world/office/OfficeMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
+#include "world/office/OfficeMgr.h"
 
 namespace ham {
 namespace {
@@ -42,7 +42,10 @@ MachineInfo::MachineInfo(int worldID)
         m_stationList.emplace_back(*this, i);
 }
 
-void MachineInfo::Update() { const TutorialMgr& tutorial = TutorialMgr::Instance(); if (tutorial.baseTutorialState() == BaseTutorialState::TruckUnload || tutorial.CantMove(true)) return;
+void MachineInfo::Update() {
+    const TutorialMgr& tutorial = TutorialMgr::Instance();
+    if (tutorial.baseTutorialState() == BaseTutorialState::TruckUnload || tutorial.CantMove(true))
+        return;
     if (m_sandCount < 1) return;
     m_curTime += Time::Delta() * m_speedProfit;
     if (m_curTime < kStepTime || !tutorial.CanProduct()) return;
@@ -60,8 +63,9 @@ void MachineInfo::Produce() {
 }
 
 void MachineInfo::SetSandCount(int value) {
-    m_sandCount = std::clamp(value, 0, kMaxSandCount); if (!TutorialMgr::Instance().InBaseTutorial())
-    LocalSave::SetInt(SandKey(WorldID()), m_sandCount);
+    m_sandCount = std::clamp(value, 0, kMaxSandCount);
+    if (!TutorialMgr::Instance().InBaseTutorial())
+        LocalSave::SetInt(SandKey(WorldID()), m_sandCount);
     Send::SendMsg(SendType::OnSmelterCountChange, value);
 }
 

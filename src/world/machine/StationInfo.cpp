@@ -5,8 +5,8 @@
 #include "base/LocalSave.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
-#include "world/machine/MachineInfo.h"
 #include "progression/tutorial/TutorialMgr.h"
+#include "world/machine/MachineInfo.h"
 
 namespace ham {
 namespace {
@@ -44,7 +44,8 @@ void StationInfo::RefreshData() {
     }
 }
 
-void StationInfo::SaveData() const { if (TutorialMgr::Instance().InBaseTutorial()) return;
+void StationInfo::SaveData() const {
+    if (TutorialMgr::Instance().InBaseTutorial()) return;
     LocalSave::SetInt(CountKey(m_machineInfo.WorldID(), m_index), m_curItemCount);
 }
 

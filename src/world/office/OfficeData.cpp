@@ -74,7 +74,9 @@ struct OfficeForkliftSpeedData : OfficeData {
 
 }  // namespace
 
-bool OfficeData::IsTutorial() const { return Type() == OfficeDataType::BrickPrice && Level() < 2 && TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeOffice;
+bool OfficeData::IsTutorial() const {
+    return Type() == OfficeDataType::BrickPrice && Level() < 2 &&
+           TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::UpgradeOffice;
 }
 
 void OfficeData::OnUpgraded() {
