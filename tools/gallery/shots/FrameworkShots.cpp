@@ -1,3 +1,4 @@
+#include "framework/core/LanguageMgr.h"
 #include "framework/ui/QJMsgTipWindow.h"
 #include "framework/ui/RateWindow.h"
 #include "framework/ui/SettingWindow.h"
@@ -23,6 +24,16 @@ HAM_SHOT(Settings) {
     WindowMgr::OpenWindow<SettingWindow>();
     game.Run(0.6f);
     gallery.Save("Settings");
+}
+
+HAM_SHOT(Languages) {
+    GameDriver game{gallery.OnScreen(AfterTutorial())};
+    WindowMgr::OpenWindow<SettingWindow>();
+    game.Run(0.6f);
+    for (const LanguageMgr::Language& language : LanguageMgr::Supported()) {
+        LanguageMgr::Instance().SetCurLang(language.id);
+        gallery.Save("Language" + ToText(static_cast<int>(language.id)));
+    }
 }
 
 HAM_SHOT(Rating) {
