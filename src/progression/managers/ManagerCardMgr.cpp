@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "framework/core/Send.h"
+#include "framework/core/ToolMgr.h"
 #include "progression/missions/MissionReport.h"
 
 namespace ham {
@@ -90,7 +91,7 @@ std::string ManagerCardMgr::GetRarityBG(ManagerCardRarity rarity) const {
 
 Color ManagerCardMgr::GetBGRarityColor(ManagerCardRarity rarity) const {
     const RefCardRarity* row = GetRefRarity(rarity);
-    return row ? Color::FromHex(row->BGRarityColor).value_or(kWhite) : kWhite;
+    return row ? ToolMgr::HexToColor(row->BGRarityColor) : kWhite;
 }
 
 const RefCardRarity* ManagerCardMgr::GetRefRarity(ManagerCardRarity rarity) const {

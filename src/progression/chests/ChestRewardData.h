@@ -1,0 +1,29 @@
+#pragma once
+
+namespace ham {
+
+enum class ChestRewardType { Manager, Cash };
+
+/// One thing in an opened chest: copies of a manager card, or coins.
+class ChestRewardData {
+public:
+    ChestRewardData(ChestRewardType type, int rewardID, double count)
+        : m_type(type), m_rewardID(rewardID), m_count(count) {}
+
+    ChestRewardType RewardType() const { return m_type; }
+
+    /// The card; 0 for coins.
+    int RewardID() const { return m_rewardID; }
+    double RewardCount() const { return m_count; }
+
+    /// Hands the reward to the player, the first time only.
+    void Pay();
+
+private:
+    ChestRewardType m_type;
+    int m_rewardID;
+    double m_count;
+    bool m_isPaid = false;
+};
+
+}  // namespace ham
