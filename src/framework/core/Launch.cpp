@@ -20,6 +20,11 @@
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/DoubleRVMgr.h"
 #include "progression/managers/ManagerCardMgr.h"
+#include "progression/daily/SignMgr.h"
+#include "progression/chests/ChestMgr.h"
+#include "progression/missions/MissionMgr.h"
+#include "progression/offline/OfflineMgr.h"
+#include "progression/orders/OrderMgr.h"
 #include "progression/research/ResearchMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/autoarea/AutoAreaMgr.h"
@@ -70,6 +75,7 @@ void Launch::InitLogic() {
     ObjectPool::Instance().Init();
     SettingsMgr::Instance().Init();
     TimeMgr::Instance().Init();
+    SignMgr::Instance().Init();
     TutorialMgr::Instance().Init();
     WorldMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
@@ -83,6 +89,10 @@ void Launch::InitLogic() {
     DoubleRVMgr::Instance().Init();
     MyAdManager::Instance().Init();
     RateMgr::Instance().Init();
+    ChestMgr::Instance().Init();
+    MissionMgr::Instance().Init();
+    OfflineMgr::Instance().Init();
+    OrderMgr::Instance().Init();
 
     CameraViewMgr::Instance().Init();
     WorldViewMgr::Instance().Init();

@@ -90,7 +90,7 @@ std::string MissionInfo::GetDesc() const {
     if (!m_data) return {};
     const std::string target =
         IsCash(Type()) ? ToolMgr::ACNum(m_targetValue) : NumberText(m_targetValue, "0");
-    return RefLanguage::GetValueParam(m_data->ref.Desc, target);
+    return RefLanguage::GetValueParam(m_data->ref.Desc, {&target, 1});
 }
 
 bool MissionInfo::CanComplete() const {
