@@ -85,14 +85,14 @@ void Launch::InitLogic() {
     MachineMgr::Instance().Init();
     ProductMgr::Instance().Init();
     AutoAreaMgr::Instance().Init();
-    NoAdsMgr::Instance().Init();
-    DoubleRVMgr::Instance().Init();
-    MyAdManager::Instance().Init();
-    RateMgr::Instance().Init();
     ChestMgr::Instance().Init();
+    NoAdsMgr::Instance().Init();
     MissionMgr::Instance().Init();
     OfflineMgr::Instance().Init();
     OrderMgr::Instance().Init();
+    DoubleRVMgr::Instance().Init();
+    MyAdManager::Instance().Init();
+    RateMgr::Instance().Init();
 
     CameraViewMgr::Instance().Init();
     WorldViewMgr::Instance().Init();

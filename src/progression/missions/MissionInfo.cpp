@@ -6,6 +6,7 @@
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/data/RefLanguage.h"
+#include "monetisation/ads/MyAdManager.h"
 #include "progression/managers/ManagerCardMgr.h"
 #include "progression/missions/MissionWorldGroup.h"
 #include "world/machine/MachineMgr.h"
@@ -112,6 +113,7 @@ void MissionInfo::CompleteMission() {
         CurrencyMgr::Instance().AddCoin(static_cast<double>(amount));
     }
     Send::SendMsg(SendType::MissionComplete, m_missionIndex);
+    MyAdManager::Instance().ShowInterstitialAD();
 }
 
 void MissionInfo::GotoTarget() const {

@@ -1,11 +1,12 @@
 #include "progression/tutorial/TutorialMgr.h"
 
+#include "framework/core/MyEventManager.h"
 #include "framework/core/Send.h"
 #include "framework/data/ProgressionRecords.h"
+#include "framework/ui/MainWindow.h"
+#include "framework/ui/WindowMgr.h"
 
 namespace ham {
-
-class Node;
 
 namespace {
 
@@ -37,6 +38,7 @@ void TutorialMgr::SetTutorialID(int value) {
 
 void TutorialMgr::NextBaseTutorial(BaseTutorialState state) {
     if (state != m_state || !InBaseTutorial()) return;
+    MyEventManager::Instance().TrackCustomEvent("FinishTutorail", state);
     m_state = static_cast<BaseTutorialState>(static_cast<int>(state) + 1);
     Send::SendMsg(SendType::BaseTutorialStateChange);
     SetState();
@@ -94,6 +96,7 @@ void TutorialMgr::SetState() {
 void TutorialMgr::Finish() {
     NextTutorial(CurTutorial());
     Send::SendMsg(SendType::TryCameraLook, static_cast<Node*>(nullptr), kFreeViewSize);
+    WindowMgr::Instance().OpenWindow<MainWindow>();
 }
 
 void TutorialMgr::OnGoldChange() {
