@@ -54,6 +54,17 @@ TEST(Launch, GoesOnWithoutAnyOneTable) {
     }
 }
 
+TEST(Launch, GoesOnWithAnEmptyOrMalformedTable) {
+    for (const char* text : {"", "nonsense\nNo\tSuch\tColumns\n?\t?\t?\n"}) {
+        GameSetup setup = AfterTutorial();
+        setup.assets["refdata/machine.txt"] = text;
+        if (*text) setup.expectedErrors = {"machine表第3行解析错误", ""};
+        GameDriver game{setup};
+        game.Run(2);
+        EXPECT_TRUE(game.IsOpen<MainWindow>());
+    }
+}
+
 TEST(Launch, SavesOnLeavingTheScreenAndAtNoOtherTime) {
     GameDriver game{AfterTutorial()};
     CurrencyMgr::Instance().SetDiamond(7);
