@@ -6,8 +6,12 @@
 namespace ham::progression_test {
 namespace {
 
-OrderInfo& Order() { return *OrderMgr::Instance().CurOrderInfo(); }
-void Deliver(int goods) { Send::SendMsg(SendType::AddOrder, goods); }
+OrderInfo& Order() {
+    return *OrderMgr::Instance().CurOrderInfo();
+}
+void Deliver(int goods) {
+    Send::SendMsg(SendType::AddOrder, goods);
+}
 
 TEST(Orders, TheFirstIsAcceptedDeliveredAndPaidOnce) {
     GameDriver game{AfterTutorial()};
@@ -26,7 +30,8 @@ TEST(Orders, TheFirstIsAcceptedDeliveredAndPaidOnce) {
     BusSpy spy{SendType::OrderComplete, SendType::MissionValueAdd};
     Order().GetReward();
     Order().GetReward();
-    EXPECT_THAT(spy.Take(), ElementsAre(Pair(SendType::OrderComplete, 5), Pair(SendType::MissionValueAdd, 502)));
+    EXPECT_THAT(spy.Take(), ElementsAre(Pair(SendType::OrderComplete, 5),
+                                        Pair(SendType::MissionValueAdd, 502)));
     EXPECT_EQ(Diamonds(), 5);
     Order().AddMinute();
     EXPECT_EQ(Order().State(), OrderState::Idle);
@@ -38,6 +43,7 @@ TEST(Orders, TimeRunsOnlyInPlayInItsWorldAndAnAdExtendsIt) {
     Deliver(4);
     Tick(game, 100);
     WorldMgr::Instance().ChangeWorld(2);
+    game.RestartAfter();
     Tick(game, 500);
     WorldMgr::Instance().ChangeWorld(1);
     game.RestartAfter(5h);
@@ -75,13 +81,16 @@ TEST(Orders, LaterOffersComeInNineKindsAndAManagerFavoursTheEpic) {
     int epics = 0;
     for (int i = 0; i < 6000; ++i) {
         Order().RandomOrder();
-        seen.insert({static_cast<int>(Order().Rarity()), Order().TargetTime(), Order().TargetReward(), Order().Target()});
+        seen.insert({static_cast<int>(Order().Rarity()), Order().TargetTime(),
+                     Order().TargetReward(), Order().Target()});
         epics += Order().Rarity() == OrderRarity::Epic;
     }
     const float third = 0.33333334f, twoThirds = 0.6666667f;
-    EXPECT_EQ(seen, (std::set{offer(1, 360, 2, third, 360), offer(1, 300, 3, third, 330), offer(1, 240, 4, third, 300),
-                              offer(2, 540, 9, twoThirds, 540), offer(2, 480, 10, twoThirds, 510), offer(2, 420, 11, twoThirds, 480),
-                              offer(3, 840, 14, 1, 840), offer(3, 780, 15, 1, 810), offer(3, 720, 16, 1, 780)}));
+    EXPECT_EQ(seen, (std::set{offer(1, 360, 2, third, 360), offer(1, 300, 3, third, 330),
+                              offer(1, 240, 4, third, 300), offer(2, 540, 9, twoThirds, 540),
+                              offer(2, 480, 10, twoThirds, 510), offer(2, 420, 11, twoThirds, 480),
+                              offer(3, 840, 14, 1, 840), offer(3, 780, 15, 1, 810),
+                              offer(3, 720, 16, 1, 780)}));
     EXPECT_NEAR(epics, 1000, 150) << "20 in 120, where it is 10 in 110 without the manager";
 }
 

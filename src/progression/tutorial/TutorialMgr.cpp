@@ -96,7 +96,7 @@ void TutorialMgr::SetState() {
 void TutorialMgr::Finish() {
     NextTutorial(CurTutorial());
     Send::SendMsg(SendType::TryCameraLook, static_cast<Node*>(nullptr), kFreeViewSize);
-    WindowMgr::Instance().OpenWindow<MainWindow>();
+    WindowMgr::OpenWindow<MainWindow>();
 }
 
 void TutorialMgr::OnGoldChange() {
