@@ -5,8 +5,12 @@
 namespace ham::progression_test {
 namespace {
 
-ChestMgr& Chests() { return ChestMgr::Instance(); }
-ChestInfo& Chest(ChestRarity rarity) { return *Chests().GetInfo(rarity); }
+ChestMgr& Chests() {
+    return ChestMgr::Instance();
+}
+ChestInfo& Chest(ChestRarity rarity) {
+    return *Chests().GetInfo(rarity);
+}
 
 /// Every copy that has ever been paid.
 int CopiesOwned() {
@@ -23,7 +27,8 @@ int CopiesOwned() {
 TEST(Chests, SharesArePositiveAndAddUpEvenWithAWildSpread) {
     GameSetup setup = AfterTutorial();
     setup.assets["refdata/chest.txt"] =
-        "-\nIndex\tChestRarity\tBaseCost\tCardCount\tMgrCount\tCashRewardTime\tIconStr\tCardRarityList\tCardLuckList\tCardNormalList\tOffset\n"
+        "-\nIndex\tChestRarity\tBaseCost\tCardCount\tMgrCount\tCashRewardTime\tIconStr\tCardRarityL"
+        "ist\tCardLuckList\tCardNormalList\tOffset\n"
         "1\tRare\t5\t10\t3\t2\tchest_rare\tCommon;Rare\t1;2\t2;1\t1\n"
         "2\tEpic\t5\t10\t3\t0\tchest_epic\tCommon\t3\t3\t9\n";
     GameDriver game{setup};

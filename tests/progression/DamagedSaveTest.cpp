@@ -12,21 +12,44 @@
 namespace ham::progression_test {
 namespace {
 
-constexpr std::array kKeys{
-    "GameCount", "RESEARCH_TIME_KEY_1_101", "MGR_TUTORIAL_KEY", "MGR_CARD_LV_KEY_1001", "MGR_CARD_CUR_EXP_KEY_1001",
-    "ASSIGN_POS_ID_KEY_1_1001", "MGR_CARD_POS_COUNT_KEY_1", "ASSIGN_MGR_CARD_ID_KEY_1_All_1",
-    "ORDER_STATE_KEY_1", "ORDER_RARITY_KEY_1", "{0}_ORDER_TIMES_1", "ORDER_CUR_PRODUCT_KEY_2", "ORDER_REMAIN_TIME_KEY_2",
-    "ORDER_TARGET_KEY_2", "ORDER_TARGET_REWARD_KEY_2", "OfflineDate", "MISSION_DATA_ID_KEY_1_0", "MISSION_STATE_KEY_1_2",
-    "MISSION_CUR_KEY_1_2", "MISSION_TARGET_KEY_1_2", "MISSION_FINISH_COUNT", "COMPELTE_MISSION_GROUP_COUNT_1",
-    "CHEST_COUNT_KEY_1", "FREE_CHEST_COUNT_KEY", "FREE_MGR_CHEST_LAST_DATE_KEY", "SignInDay", "LastSignedTime"};
+constexpr std::array kKeys{"GameCount",
+                           "RESEARCH_TIME_KEY_1_101",
+                           "MGR_TUTORIAL_KEY",
+                           "MGR_CARD_LV_KEY_1001",
+                           "MGR_CARD_CUR_EXP_KEY_1001",
+                           "ASSIGN_POS_ID_KEY_1_1001",
+                           "MGR_CARD_POS_COUNT_KEY_1",
+                           "ASSIGN_MGR_CARD_ID_KEY_1_All_1",
+                           "ORDER_STATE_KEY_1",
+                           "ORDER_RARITY_KEY_1",
+                           "{0}_ORDER_TIMES_1",
+                           "ORDER_CUR_PRODUCT_KEY_2",
+                           "ORDER_REMAIN_TIME_KEY_2",
+                           "ORDER_TARGET_KEY_2",
+                           "ORDER_TARGET_REWARD_KEY_2",
+                           "OfflineDate",
+                           "MISSION_DATA_ID_KEY_1_0",
+                           "MISSION_STATE_KEY_1_2",
+                           "MISSION_CUR_KEY_1_2",
+                           "MISSION_TARGET_KEY_1_2",
+                           "MISSION_FINISH_COUNT",
+                           "COMPELTE_MISSION_GROUP_COUNT_1",
+                           "CHEST_COUNT_KEY_1",
+                           "FREE_CHEST_COUNT_KEY",
+                           "FREE_MGR_CHEST_LAST_DATE_KEY",
+                           "SignInDay",
+                           "LastSignedTime"};
 
 TEST(DamagedSave, ProgressionStaysInRangeAndPlayable) {
     using Limits = std::numeric_limits<int>;
-    const std::variant<int, float, std::string> nonsense[] = {Limits::max(), Limits::min(), "nan", "1e999", "-9223372036854775808", "253402300799"};
+    const std::variant<int, float, std::string> nonsense[] = {
+        Limits::max(), Limits::min(), "nan", "1e999", "-9223372036854775808", "253402300799"};
 
     for (const auto& value : nonsense) {
         SCOPED_TRACE(testing::PrintToString(value));
-        GameSetup setup = WithManager(AfterTutorial(), 1001, 1).With("ORDER_STATE_KEY_2", 2).With("MISSION_DATA_ID_KEY_1_2", 103);
+        GameSetup setup = WithManager(AfterTutorial(), 1001, 1)
+                              .With("ORDER_STATE_KEY_2", 2)
+                              .With("MISSION_DATA_ID_KEY_1_2", 103);
         for (const char* key : kKeys) setup.save[key] = value;
         GameDriver game{setup};
         game.Run(2);

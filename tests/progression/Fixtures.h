@@ -15,9 +15,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-inline double Coins() { return CurrencyMgr::Instance().GetCoin(); }
-inline int Diamonds() { return CurrencyMgr::Instance().Diamond(); }
-inline double Income() { return MachineMgr::Instance().GetSecondIncome(); }
+inline double Coins() {
+    return CurrencyMgr::Instance().GetCoin();
+}
+inline int Diamonds() {
+    return CurrencyMgr::Instance().Diamond();
+}
+inline double Income() {
+    return MachineMgr::Instance().GetSecondIncome();
+}
 
 /// Lets seconds of play pass for the timers alone: the plant neither earns nor delivers.
 inline void Tick(GameDriver& game, int seconds) {

@@ -4,9 +4,15 @@
 namespace ham::progression_test {
 namespace {
 
-ManagerCardMgr& Cards() { return ManagerCardMgr::Instance(); }
-ManagerCardInfo& Card(int index) { return *Cards().GetCardInfo(index); }
-float StunBonus() { return Cards().GetSkillEffect(ManagerCardType::Sand, ManagerCardSkill::Efficient); }
+ManagerCardMgr& Cards() {
+    return ManagerCardMgr::Instance();
+}
+ManagerCardInfo& Card(int index) {
+    return *Cards().GetCardInfo(index);
+}
+float StunBonus() {
+    return Cards().GetSkillEffect(ManagerCardType::Sand, ManagerCardSkill::Efficient);
+}
 
 TEST(ManagerCards, CopiesUnlockThenRaiseLevelsUpToTheLast) {
     GameDriver game{AfterTutorial()};
@@ -14,7 +20,9 @@ TEST(ManagerCards, CopiesUnlockThenRaiseLevelsUpToTheLast) {
     Card(1001).AddEXP(1 + 3 + 6 + 2);
     const auto levelUp = Pair(SendType::MgrCardUpgrade, 0);
     const auto counted = Pair(SendType::MissionValueAdd, 301);
-    EXPECT_THAT(spy.Take(), ElementsAre(Pair(SendType::MgrCardCountChange, 0), Pair(SendType::MissionValueAdd, 302), counted, levelUp, counted, levelUp, counted));
+    EXPECT_THAT(spy.Take(), ElementsAre(Pair(SendType::MgrCardCountChange, 0),
+                                        Pair(SendType::MissionValueAdd, 302), counted, levelUp,
+                                        counted, levelUp, counted));
 
     game.RestartAfter();
     EXPECT_EQ(Card(1001).Lv(), 3);
@@ -50,13 +58,15 @@ TEST(ManagerCards, PositionsGetDearer) {
 
 TEST(ManagerCards, ADrawTakesEachCardOnceAtMost) {
     GameDriver game{AfterTutorial()};
-    EXPECT_THAT(Cards().GetChestManagerCardList({{ManagerCardRarity::None, 2}, {ManagerCardRarity::Epic, 9}}),
+    EXPECT_THAT(Cards().GetChestManagerCardList(
+                    {{ManagerCardRarity::None, 2}, {ManagerCardRarity::Epic, 9}}),
                 testing::UnorderedElementsAre(2003, 2004, 3002));
 }
 
 TEST(ManagerCards, ListsPutTheRarestFirstAndTheFullListTheUnlocked) {
     GameDriver game{WithManager(AfterTutorial(), 1002, 1)};
-    EXPECT_THAT(Cards().GetTypeList(ManagerCardType::Sand), ElementsAre(&Card(1003), &Card(1001), &Card(1002)));
+    EXPECT_THAT(Cards().GetTypeList(ManagerCardType::Sand),
+                ElementsAre(&Card(1003), &Card(1001), &Card(1002)));
     const auto all = Cards().GetTypeList(ManagerCardType::All);
     EXPECT_EQ(all[0], &Card(1002));
     EXPECT_EQ(all[1]->RefCard().Rarity, ManagerCardRarity::Epic);

@@ -8,12 +8,18 @@ namespace {
 
 using enum MissionType;
 
-MissionMgr& Missions() { return MissionMgr::Instance(); }
-MissionInfo& Slot(size_t index, int world = 1) { return Missions().GetGroup(world)->CurMissionList()[index]; }
+MissionMgr& Missions() {
+    return MissionMgr::Instance();
+}
+MissionInfo& Slot(size_t index, int world = 1) {
+    return Missions().GetGroup(world)->CurMissionList()[index];
+}
 
 /// Worlds 1 and 2 get the same missions, each written "type, method, target", for 10 coins.
 GameSetup WithMissions(const std::vector<std::string>& rows, GameSetup setup = AfterTutorial()) {
-    std::string table = "-\nMissionId\tFactorId\tMissionType\tMissionMethod\tCondition\tIconStr\tDesc\tRewardType\tRewardValue\n";
+    std::string table =
+        "-\nMissionId\tFactorId\tMissionType\tMissionMethod\tCondition\tIconStr\tDesc\tRewardType\t"
+        "RewardValue\n";
     for (const int world : {1, 2}) {
         int id = world * 100;
         for (std::string row : rows) {
@@ -31,7 +37,8 @@ void ClaimTaps() {
 }
 
 TEST(Missions, CountInTheirOwnWorldUpToTheTargetAndSurviveARestart) {
-    GameDriver game{WithMissions({"ClickAcc Single 3", "MachineCapacity Global 3", "OpenChest Single 1"})};
+    GameDriver game{
+        WithMissions({"ClickAcc Single 3", "MachineCapacity Global 3", "OpenChest Single 1"})};
     ReportMissionCount(ClickAcc, 2);
     ReportMissionCount(ClickAcc, 4, 2);
     ReportMissionCount(ClickAcc, 9, 2);
@@ -55,7 +62,8 @@ TEST(Missions, CountInTheirOwnWorldUpToTheTargetAndSurviveARestart) {
 }
 
 TEST(Missions, ACashTargetIsTwentyToFiftyMinutesOfIncomeAndStaysPut) {
-    GameDriver game{WithMissions({"EarnCash Single 0", "SpendCash Single 0", "ClickAcc Single 1500"})};
+    GameDriver game{
+        WithMissions({"EarnCash Single 0", "SpendCash Single 0", "ClickAcc Single 1500"})};
     const double target = Slot(0).TargetValue();
     const auto spans = [](int count) { return std::nearbyint(Income() * 600 * count); };
     EXPECT_THAT(target, testing::AnyOf(spans(2), spans(3), spans(4), spans(5)));
@@ -69,7 +77,8 @@ TEST(Missions, ACashTargetIsTwentyToFiftyMinutesOfIncomeAndStaysPut) {
 }
 
 TEST(Missions, AClaimPaysOnceWithTheManagersBonusRoundedDown) {
-    GameDriver game{WithMissions({"ClickAcc Single 1", "OpenChest Single 1", "OpenChest Single 2"}, WithManager(AfterTutorial(), 2002, 4))};
+    GameDriver game{WithMissions({"ClickAcc Single 1", "OpenChest Single 1", "OpenChest Single 2"},
+                                 WithManager(AfterTutorial(), 2002, 4))};
     ClaimTaps();
     ClaimTaps();
     EXPECT_EQ(Coins(), 12) << "10 and 26 per cent";
@@ -78,7 +87,8 @@ TEST(Missions, AClaimPaysOnceWithTheManagersBonusRoundedDown) {
 }
 
 TEST(Missions, EachSetIsPaidOnceEvenTheLast) {
-    GameDriver game{WithMissions(std::vector<std::string>(6, "ClickAcc Single 1"), AfterTutorial().With("MISSION_GUIDE_KEY", 1))};
+    GameDriver game{WithMissions(std::vector<std::string>(6, "ClickAcc Single 1"),
+                                 AfterTutorial().With("MISSION_GUIDE_KEY", 1))};
     ClaimTaps();
     EXPECT_EQ(Missions().CurMissionAllComplete(1), 10);
     EXPECT_EQ(Missions().CurMissionAllComplete(2), 0);
@@ -98,9 +108,11 @@ TEST(Missions, EachSetIsPaidOnceEvenTheLast) {
 }
 
 TEST(Missions, NewManagerShowsTheSizeOfTheCollectionInEveryWorld) {
-    GameDriver game{WithMissions({"NewManager Single 4", "ClickAcc Single 1", "OpenChest Single 1"})};
+    GameDriver game{
+        WithMissions({"NewManager Single 4", "ClickAcc Single 1", "OpenChest Single 1"})};
     EXPECT_EQ(Slot(0).CurValue(), 0);
-    for (const int card : {1001, 1002, 1003}) ManagerCardMgr::Instance().GetCardInfo(card)->AddEXP(1);
+    for (const int card : {1001, 1002, 1003})
+        ManagerCardMgr::Instance().GetCardInfo(card)->AddEXP(1);
     EXPECT_EQ(Slot(0).CurValue(), 3);
     EXPECT_EQ(Slot(0, 2).CurValue(), 3);
     game.RestartAfter();

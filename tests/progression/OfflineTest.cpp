@@ -5,7 +5,9 @@
 namespace ham::progression_test {
 namespace {
 
-OfflineMgr& Offline() { return OfflineMgr::Instance(); }
+OfflineMgr& Offline() {
+    return OfflineMgr::Instance();
+}
 
 void StayAway(GameDriver& game, std::chrono::seconds away) {
     App::Current().SetFocused(false);
@@ -18,7 +20,8 @@ TEST(Offline, PaysHalfTheIncomeFromAMinuteUpToTheCap) {
         std::chrono::seconds away;
         bool manager;
         double paidSeconds;
-    } cases[] = {{-1h, false, 0}, {59s, false, 0}, {60s, false, 30}, {5h, false, 3600}, {5h, true, 9000}, {26h, true, 18000}};
+    } cases[] = {{-1h, false, 0},   {59s, false, 0},  {60s, false, 30},
+                 {5h, false, 3600}, {5h, true, 9000}, {26h, true, 18000}};
 
     GameDriver game{AfterTutorial().With("MarketingExpert", 1)};
     for (const auto& each : cases) {
@@ -41,8 +44,10 @@ TEST(Offline, AbsencesAddUpAndArePaidOnce) {
 
 TEST(Offline, TimePlayedIsNoAbsence) {
     GameDriver game{AfterTutorial()};
+    BusSpy spy{SendType::StartBattle};
     game.WallClock().now += 10min;
-    Send::SendMsg(SendType::StartBattle);  // as after a world switch
+    WorldMgr::Instance().ChangeWorld(2);
+    ASSERT_TRUE(game.RunUntil([&] { return !spy.Take().empty(); }));
     EXPECT_EQ(Offline().Reward(), 0);
 
     Tick(game, 600);

@@ -7,8 +7,12 @@ namespace {
 using enum ResearchArea;
 using enum ResearchSkillType;
 
-ResearchInfo& Study(int index) { return *ResearchMgr::Instance().GetInfo(1, index); }
-ResearchInfo* Queued() { return ResearchMgr::Instance().GetGroup(1)->CurResearch(); }
+ResearchInfo& Study(int index) {
+    return *ResearchMgr::Instance().GetInfo(1, index);
+}
+ResearchInfo* Queued() {
+    return ResearchMgr::Instance().GetGroup(1)->CurResearch();
+}
 
 TEST(Research, RunsOutAndCountsOnlyOnceClaimed) {
     GameDriver game{AfterTutorial().With("Gold_1", "100")};
@@ -41,7 +45,8 @@ TEST(Research, FinishedWhileClosedHoldsTheQueue) {
 
 TEST(Research, ProfitsAddUpWithinOneTreeOfOneWorld) {
     GameSetup setup = AfterTutorial();
-    for (const int node : {101, 104, 105}) setup.save[fmt::format("RESEARCH_UNLOCK_KEY_1_{}", node)] = 1;
+    for (const int node : {101, 104, 105})
+        setup.save[fmt::format("RESEARCH_UNLOCK_KEY_1_{}", node)] = 1;
     GameDriver game{setup};
     ResearchMgr& research = ResearchMgr::Instance();
     EXPECT_FLOAT_EQ(research.GetProfit(1, Factory, ProductSpeed), 0.25f);

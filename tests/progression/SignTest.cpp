@@ -5,7 +5,9 @@
 namespace ham::progression_test {
 namespace {
 
-SignMgr& Calendar() { return SignMgr::Instance(); }
+SignMgr& Calendar() {
+    return SignMgr::Instance();
+}
 
 TEST(SignIn, OneDayInOrderOnEachDateUntilTheCalendarEnds) {
     GameSetup setup = AfterTutorial();

@@ -7,7 +7,9 @@ namespace {
 
 using enum BaseTutorialState;
 
-TutorialMgr& Tutorial() { return TutorialMgr::Instance(); }
+TutorialMgr& Tutorial() {
+    return TutorialMgr::Instance();
+}
 
 TEST(TutorialState, GatesFollowTheStepsToTheEnd) {
     GameDriver game;

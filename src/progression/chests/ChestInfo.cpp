@@ -54,8 +54,8 @@ int DrawFreeMgrCard() {
 std::vector<int> DrawCards(const RefChest& chest) {
     if (chest.ChestRarity == ChestRarity::FreeMgr) return {DrawFreeMgrCard()};
 
-    const auto& counts = ToolMgr::RangeWithMax(0, 1) == 1 ? chest.CardLuckList
-                                                          : chest.CardNormalList;
+    const auto& counts =
+        ToolMgr::RangeWithMax(0, 1) == 1 ? chest.CardLuckList : chest.CardNormalList;
     ManagerCardMgr::RarityCounts countDic;
     for (size_t i = 0; i < std::min(chest.CardRarityList.size(), counts.size()); ++i) {
         countDic[chest.CardRarityList[i]] = counts[i];

@@ -30,8 +30,8 @@ void ChestMgr::Init() {
 }
 
 ChestInfo* ChestMgr::GetInfo(ChestRarity rarity) {
-    const auto found =
-        std::ranges::find(m_chests, rarity, [](const auto& info) { return info.Ref().ChestRarity; });
+    const auto found = std::ranges::find(m_chests, rarity,
+                                         [](const auto& info) { return info.Ref().ChestRarity; });
     return found == m_chests.end() ? nullptr : &*found;
 }
 
