@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "framework/core/Send.h"
+#include "world/logistics/PathMoveProxy.h"
 
 namespace ham {
 
@@ -10,6 +11,8 @@ HAM_COMPONENT(AnimationEvent);
 void AnimationEvent::OnClipEvent(std::string_view name) {
     if (name == "OnHookDownOver") {
         OnHookDownOver();
+    } else if (name == "OnSkinDownFinish") {
+        OnSkinDownFinish();
     } else {
         Log::Error("{} has no clip event {}", GetNode()->FullPath(), name);
     }
@@ -17,6 +20,10 @@ void AnimationEvent::OnClipEvent(std::string_view name) {
 
 void AnimationEvent::OnHookDownOver() {
     Send::SendMsg(SendType::OnHookDownOver, GetNode(), m_hookType);
+}
+
+void AnimationEvent::OnSkinDownFinish() {
+    Send::SendMsg(SendType::FreshMovePath, GetNode()->GetAbove<PathMoveProxy>());
 }
 
 }  // namespace ham

@@ -13,6 +13,7 @@ BOOST_DEFINE_ENUM_CLASS(HookType, Excavator, InMachine, OutMachine)
 class AnimationEvent : public Component {
 public:
     void OnHookDownOver();
+    void OnSkinDownFinish();
 
 private:
     void Read(const Value& settings) override { settings.Read("hookType", m_hookType); }

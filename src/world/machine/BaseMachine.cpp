@@ -1,0 +1,96 @@
+#include "world/machine/BaseMachine.h"
+
+#include "engine/motion/Animator.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Image.h"
+#include "framework/core/Send.h"
+#include "framework/core/ToolMgr.h"
+#include "framework/core/Util.h"
+#include "world/camera/CameraViewMgr.h"
+#include "world/machine/MachineInfo.h"
+#include "world/machine/MachineView.h"
+#include "world/scene/ClickProxy.h"
+
+namespace ham {
+namespace {
+
+/// How often the model changes on the way to the highest speed.
+constexpr int kModelChanges = 4;
+constexpr float kBarPopTime = 0.1f;
+constexpr Vec3 kAimOffset{-2.86388f, 0, 4.49865f};
+
+}  // namespace
+
+BaseMachine::BaseMachine(const Site& site, MachineDataType countType, MachineDataType speedType)
+    : m_index(site.index),
+      m_go(site.go),
+      m_machineArrow(site.machineArrow),
+      m_count(site.info.GetData(countType)),
+      m_speed(site.info.GetData(speedType)),
+      m_lockTF(Util::GetChildControl(m_go, "lock")),
+      m_unlockTF(Util::GetChildControl(m_go, "unlock")),
+      m_level(Util::GetChildControl(m_go, "unlock/Level")),
+      m_fillBG(Util::GetChildControl(m_go, "unlock/Fill")),
+      m_imgFill(Util::GetChildControl<Image>(m_go, "unlock/Fill/imgFill")),
+      m_upgradeFX(Util::GetChildControl<Particles>(m_go, "unlock/HealOnce02")),
+      m_clickProxy(Util::AddMissingComponent<ClickProxy>(m_go)) {}
+
+void BaseMachine::SetData() {
+    m_go->SetActive(true);
+    Send::RegisterMsg(SendType::MachineUpgrade, this, &BaseMachine::OnMachineUpgrade);
+    m_clickProxy->OnMouseUpAsButtonEvent.Add(this, &BaseMachine::OnMouseClickUp);
+    StartAction(false);
+    FreshLevel();
+}
+
+void BaseMachine::ClearData() {
+    StartAction(false);
+    m_go->SetActive(false);
+    Send::UnregisterAll(this);
+    m_clickProxy->OnMouseUpAsButtonEvent.Remove(this);
+}
+
+bool BaseMachine::IsLocked() const {
+    return !m_count || m_count->Level() <= m_index;
+}
+
+int BaseMachine::GetShowStep() const {
+    const int levelsPerStep = m_speed ? m_speed->GetMaxLevel() / kModelChanges : 0;
+    return levelsPerStep > 0 ? m_speed->Level() / levelsPerStep : 0;
+}
+
+void BaseMachine::FreshLevel() {
+    m_lockTF->SetActive(IsLocked());
+    m_unlockTF->SetActive(!IsLocked());
+
+    const Node* shown = m_level->Child(GetShowStep());
+    for (Node* model : m_level->Children()) model->SetActive(model == shown);
+    m_curAnim = shown ? shown->GetBelow<Animator>() : nullptr;
+    if (m_curAnim) Animate(*m_curAnim, m_isWorking);
+}
+
+void BaseMachine::StartAction(bool isStart) {
+    m_isWorking = isStart;
+    if (m_curAnim) Animate(*m_curAnim, isStart);
+    if (!isStart) FreshFill(0);
+}
+
+void BaseMachine::FreshFill(float fill) {
+    const bool appears = fill != 0 && !m_fillBG->IsActive();
+    m_fillBG->SetActive(fill != 0);
+    if (appears) ToolMgr::LocalActiveAnim(m_imgFill->GetNode(), Vec3{1}, kBarPopTime);
+    m_imgFill->SetFillAmount(fill);
+}
+
+void BaseMachine::OnMachineUpgrade(const Payload& msg) {
+    FreshLevel();
+    if (msg.IsEmpty() || !m_speed) return;
+    if (msg.GetByNumber<MachineDataType>(0) == m_speed->Type()) m_upgradeFX->Play();
+}
+
+void BaseMachine::OnMouseClickUp() {
+    if (!MachineView::TakesTaps()) return;
+    CameraViewMgr::Instance().LookToBuild(m_machineArrow->Position() - kAimOffset);
+}
+
+}  // namespace ham

@@ -1,0 +1,121 @@
+#include "world/machine/MachineView.h"
+
+#include "engine/render/Particles.h"
+#include "engine/ui/UiEvents.h"
+#include "framework/core/Send.h"
+#include "framework/core/Util.h"
+#include "progression/tutorial/TutorialMgr.h"
+#include "world/camera/CameraViewMgr.h"
+#include "world/machine/CutMachine.h"
+#include "world/machine/MachineMgr.h"
+#include "world/machine/PeelMachine.h"
+#include "world/scene/ClickProxy.h"
+
+namespace ham {
+
+MachineView::MachineView(int worldID, Node* itemGO)
+    : m_itemGO(itemGO),
+      m_curMachineInfo(*MachineMgr::Instance().GetInfo(worldID)),
+      m_center(Util::GetChildControl(itemGO, "center")),
+      m_arrow(Util::GetChildControl(itemGO, "Arrow")),
+      m_maArrow(Util::GetChildControl(itemGO, "MachineArrow")),
+      m_clickProxy(Util::AddMissingComponent<ClickProxy>(itemGO)),
+      m_smelterSmoke(Util::GetChildControl(itemGO, "Model/smelter/SmokeFX")),
+      m_grinderSmoke(Util::GetChildControl(itemGO, "grinder/SmokeFX")),
+      m_upgradeFX(Util::GetChildControl<Particles>(itemGO, "Model/HealOnce02")),
+      m_line(itemGO, m_curMachineInfo),
+      m_peelMachines(CreateMachines<PeelMachine>("PeelMachine")),
+      m_cutMachines(CreateMachines<CutMachine>("CutMachine")) {}
+
+template <class Kind>
+MachineView::Machines MachineView::CreateMachines(std::string_view path) const {
+    Machines machines;
+    for (Node* go : Util::GetChildControl(m_itemGO, path)->Children()) {
+        machines.push_back(std::make_unique<Kind>(
+            BaseMachine::Site{go->SiblingIndex(), go, m_curMachineInfo, m_maArrow.Trans()}));
+    }
+    return machines;
+}
+
+bool MachineView::TakesTaps() {
+    const TutorialMgr& tutorial = TutorialMgr::Instance();
+    const BaseTutorialState step = tutorial.baseTutorialState();
+    const bool isAsked =
+        step == BaseTutorialState::UpgradeMachine || step == BaseTutorialState::UpgradeOffice;
+    return (!tutorial.InBaseTutorial() || isAsked) && !UiEvents::IsPointerOverUi();
+}
+
+void MachineView::SetData() {
+    m_itemGO->SetActive(true);
+    for (const auto& machine : m_peelMachines) machine->SetData();
+    for (const auto& machine : m_cutMachines) machine->SetData();
+    m_line.SetData();
+    FreshSmoke();
+
+    m_clickProxy->OnMouseUpAsButtonEvent.Add(this, &MachineView::OnMouseClickUp);
+    ListenToLanes(m_peelMachines, SendType::SetPeelStart, SendType::FreshPeelFill);
+    ListenToLanes(m_cutMachines, SendType::SetCutStart, SendType::FreshCutFill);
+    Send::RegisterMsg(SendType::OnGrinderCountChange, this, &MachineView::FreshSmoke);
+    Send::RegisterMsg(SendType::OnSmelterCountChange, this, &MachineView::FreshSmoke);
+}
+
+void MachineView::ClearData() {
+    Send::UnregisterAll(this);
+    m_clickProxy->OnMouseUpAsButtonEvent.Remove(this);
+    m_scope.Cancel();
+    m_line.ClearData();
+    for (const auto& machine : m_peelMachines) machine->ClearData();
+    for (const auto& machine : m_cutMachines) machine->ClearData();
+    m_itemGO->SetActive(false);
+}
+
+void MachineView::ListenToLanes(const Machines& machines, SendType start, SendType fill) {
+    const auto machineOf = [&machines](const Payload& msg) {
+        const auto lane = static_cast<size_t>(msg.Get<int>(0));
+        return lane < machines.size() ? machines[lane].get() : nullptr;
+    };
+    Send::RegisterMsg(start, this, [machineOf](const Payload& msg) {
+        if (BaseMachine* machine = machineOf(msg)) machine->StartAction(msg.Get<bool>(1));
+    });
+    Send::RegisterMsg(fill, this, [machineOf](const Payload& msg) {
+        if (BaseMachine* machine = machineOf(msg)) machine->FreshFill(msg.Get<float>(1));
+    });
+}
+
+void MachineView::RefreshMachine() {
+    for (const auto& machine : m_peelMachines) machine->FreshLevel();
+    for (const auto& machine : m_cutMachines) machine->FreshLevel();
+}
+
+void MachineView::RefreshArrow() {
+    m_arrow.ShowArrow(m_curMachineInfo.CanUpgrade());
+    m_maArrow.ShowArrow(m_curMachineInfo.CanUpgradeCheck("Peel") ||
+                        m_curMachineInfo.CanUpgradeCheck("Cut"));
+}
+
+// The office's upgrades come by the same message, and are read by their numbers too.
+void MachineView::MachineUpgrade(const Payload& msg) {
+    if (msg.IsEmpty()) return;
+    const auto type = msg.GetByNumber<MachineDataType>(0);
+    if (type == MachineDataType::MachineLv || type == MachineDataType::ProductSpeed) {
+        m_upgradeFX->Play();
+    }
+}
+
+void MachineView::FreshSmoke() {
+    const bool hasStock = m_curMachineInfo.SandCount() > 0;
+    m_grinderSmoke->SetActive(hasStock);
+    m_smelterSmoke->SetActive(hasStock);
+}
+
+void MachineView::OnMouseClickUp() {
+    if (TakesTaps()) GotoTarget(false);
+}
+
+void MachineView::GotoTarget(bool ignoreUI) {
+    CameraViewMgr& camera = CameraViewMgr::Instance();
+    if (!camera.IsCanLookToBuild(ignoreUI)) return;
+    camera.LookToBuild(m_center->Position());
+}
+
+}  // namespace ham

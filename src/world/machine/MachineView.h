@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/core/SendType.h"
+#include "world/machine/BaseMachine.h"
+#include "world/machine/CarcassLine.h"
+#include "world/scene/ArrowProxy.h"
+
+namespace ham {
+
+/// One world's processing hall, with everything that stands in it.
+class MachineView : public Tracked {
+public:
+    MachineView(int worldID, Node* itemGO);
+
+    /// Whether a tap on the hall or one of its machines counts now.
+    static bool TakesTaps();
+
+    void SetData();
+    void ClearData();
+
+    Node* Trans() const { return m_itemGO; }
+    /// Where the camera aims to show the hall.
+    Node* Center() const { return m_center; }
+    CarcassLine& Line() { return m_line; }
+
+    void RefreshMachine();
+    void RefreshArrow();
+    void MachineUpgrade(const Payload& msg);
+    /// Moves the camera to the hall and opens its window.
+    void GotoTarget(bool ignoreUI);
+
+private:
+    using Machines = std::vector<std::unique_ptr<BaseMachine>>;
+
+    template <class Kind>
+    Machines CreateMachines(std::string_view path) const;
+    void ListenToLanes(const Machines& machines, SendType start, SendType fill);
+    void FreshSmoke();
+    void OnMouseClickUp();
+
+    Node* m_itemGO;
+    MachineInfo& m_curMachineInfo;
+    Node* m_center;
+    ArrowProxy m_arrow;
+    ArrowProxy m_maArrow;
+    ClickProxy* m_clickProxy;
+    Node* m_smelterSmoke;
+    Node* m_grinderSmoke;
+    Particles* m_upgradeFX;
+
+    CarcassLine m_line;
+    Machines m_peelMachines;
+    Machines m_cutMachines;
+    Scope m_scope;
+};
+
+}  // namespace ham
