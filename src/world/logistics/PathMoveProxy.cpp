@@ -12,6 +12,7 @@
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/core/Util.h"
+#include "monetisation/boosts/ADUpMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/logistics/SimpleMoveProxy.h"
 #include "world/machine/MachineMgr.h"
@@ -51,7 +52,9 @@ float LaneSpeed() {
 
 float StunSpeed() {
     ProductMgr& product = ProductMgr::Instance();
-    return product.CurProductInfo()->GetValue(ProductDataType::ExcavatorSpeed);
+    const float boost =
+        ADUpMgr::Instance().CountSpeedMul(ADUpType::ExcavatorUp, false, product.ExcavatorSpeedUp());
+    return boost * product.CurProductInfo()->GetValue(ProductDataType::ExcavatorSpeed);
 }
 
 float MachineSpeed(MachineDataType type) {

@@ -22,32 +22,31 @@ constexpr Vec3 kAimOffset{-2.86388f, 0, 4.49865f};
 }  // namespace
 
 BaseMachine::BaseMachine(const Site& site, MachineDataType countType, MachineDataType speedType)
-    : m_index(site.index),
-      m_go(site.go),
+    : View(site.go),
+      m_index(site.index),
       m_machineArrow(site.machineArrow),
       m_count(site.info.GetData(countType)),
       m_speed(site.info.GetData(speedType)),
-      m_lockTF(Util::GetChildControl(m_go, "lock")),
-      m_unlockTF(Util::GetChildControl(m_go, "unlock")),
-      m_level(Util::GetChildControl(m_go, "unlock/Level")),
-      m_fillBG(Util::GetChildControl(m_go, "unlock/Fill")),
-      m_imgFill(Util::GetChildControl<Image>(m_go, "unlock/Fill/imgFill")),
-      m_upgradeFX(Util::GetChildControl<Particles>(m_go, "unlock/HealOnce02")),
-      m_clickProxy(Util::AddMissingComponent<ClickProxy>(m_go)) {}
+      m_lockTF(Bind("lock")),
+      m_unlockTF(Bind("unlock")),
+      m_level(Bind("unlock/Level")),
+      m_fillBG(Bind("unlock/Fill")),
+      m_imgFill(Bind<Image>("unlock/Fill/imgFill")),
+      m_upgradeFX(Bind<Particles>("unlock/HealOnce02")),
+      m_clickProxy(Util::AddMissingComponent<ClickProxy>(GetNode())) {}
 
 void BaseMachine::SetData() {
-    m_go->SetActive(true);
-    Send::RegisterMsg(SendType::MachineUpgrade, this, &BaseMachine::OnMachineUpgrade);
-    m_clickProxy->OnMouseUpAsButtonEvent.Add(this, &BaseMachine::OnMouseClickUp);
+    GetNode()->SetActive(true);
+    Listen(SendType::MachineUpgrade, &BaseMachine::OnMachineUpgrade);
+    Listen(m_clickProxy, m_clickProxy->OnMouseUpAsButtonEvent, &BaseMachine::OnMouseClickUp);
     StartAction(false);
     FreshLevel();
 }
 
 void BaseMachine::ClearData() {
     StartAction(false);
-    m_go->SetActive(false);
-    Send::UnregisterAll(this);
-    m_clickProxy->OnMouseUpAsButtonEvent.Remove(this);
+    GetNode()->SetActive(false);
+    ClearMsg();
 }
 
 bool BaseMachine::IsLocked() const {

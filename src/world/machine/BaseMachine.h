@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Handle.h"
 #include "framework/data/DesignEnums.h"
+#include "framework/ui/View.h"
 
 namespace ham {
 
@@ -10,12 +10,10 @@ class ClickProxy;
 class Image;
 class MachineData;
 class MachineInfo;
-class Node;
 class Particles;
-class Payload;
 
 /// The machine at the head of a lane. It only shows the work, whose timer runs on the carcass.
-class BaseMachine : public Tracked {
+class BaseMachine : public View {
 public:
     /// Where a machine stands, and in which world.
     struct Site {
@@ -25,8 +23,6 @@ public:
         /// The arrow that the hall's machines share; a tap aims the camera by it.
         const Node* machineArrow;
     };
-
-    virtual ~BaseMachine() = default;
 
     void SetData();
     void ClearData();
@@ -49,7 +45,6 @@ private:
     void OnMouseClickUp();
 
     int m_index;
-    Node* m_go;
     const Node* m_machineArrow;
     MachineData* m_count;
     const MachineData* m_speed;

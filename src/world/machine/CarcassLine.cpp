@@ -7,7 +7,6 @@
 #include "engine/motion/Path.h"
 #include "engine/motion/Tween.h"
 #include "framework/core/Send.h"
-#include "framework/core/Util.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/logistics/SimpleMoveProxy.h"
 #include "world/machine/MachineInfo.h"
@@ -36,30 +35,29 @@ constexpr float kFollowView = 30;
 
 }  // namespace
 
-CarcassLine::CarcassLine(const Node* hall, const MachineInfo& info)
-    : m_pigParent(Util::GetChildControl(hall, "Pig")),
-      m_center(Util::GetChildControl(hall, "center")),
-      m_inPos(Util::GetChildControl(hall, "Pos/InPos")),
-      m_outDownPos(Util::GetChildControl(hall, "Pos/OutDownPos")),
-      m_outPos(Util::GetChildControl(hall, "Pos/OutPos")),
-      m_rubbishPaths(Util::GetChildControl(hall, "RubbishPath")),
-      m_firstPeelMachine(Util::GetChildControl(hall, "PeelMachine")->Child(0)),
-      m_outPath(Util::GetChildControl<Path>(hall, "Path/outPath/Line1")),
-      m_inHookAnim(Util::GetChildControl(hall, "Door/InDoor")->GetAllBelow<Animator>()),
-      m_peelLanes(Util::GetChildControl(hall, "Path/PeelPath"),
-                  info.GetData(MachineDataType::PeelCount), kPeelLaneCapacity),
-      m_cutLanes(Util::GetChildControl(hall, "Path/CutPath"),
-                 info.GetData(MachineDataType::CutCount), kCutLaneCapacity) {}
+CarcassLine::CarcassLine(Node* hall, const MachineInfo& info)
+    : View(hall),
+      m_pigParent(Bind("Pig")),
+      m_center(Bind("center")),
+      m_inPos(Bind("Pos/InPos")),
+      m_outDownPos(Bind("Pos/OutDownPos")),
+      m_outPos(Bind("Pos/OutPos")),
+      m_rubbishPaths(Bind("RubbishPath")),
+      m_firstPeelMachine(Bind("PeelMachine")->Child(0)),
+      m_outPath(Bind<Path>("Path/outPath/Line1")),
+      m_inHookAnim(Bind("Door/InDoor")->GetAllBelow<Animator>()),
+      m_peelLanes(Bind("Path/PeelPath"), info.GetData(MachineDataType::PeelCount),
+                  kPeelLaneCapacity),
+      m_cutLanes(Bind("Path/CutPath"), info.GetData(MachineDataType::CutCount), kCutLaneCapacity) {}
 
 void CarcassLine::SetData() {
-    Send::RegisterMsg(SendType::OnHookDownOver, this, &CarcassLine::OnHookDownOver);
-    Send::RegisterMsg(SendType::FreshMovePath, this, &CarcassLine::FreshMovePath);
-    Send::RegisterMsg(SendType::FreshSkinMove, this, &CarcassLine::FreshSkinMove);
+    Listen(SendType::OnHookDownOver, &CarcassLine::OnHookDownOver);
+    Listen(SendType::FreshMovePath, &CarcassLine::FreshMovePath);
+    Listen(SendType::FreshSkinMove, &CarcassLine::FreshSkinMove);
 }
 
 void CarcassLine::ClearData() {
-    Send::UnregisterAll(this);
-    m_scope.Cancel();
+    ClearMsg();
     m_movePigs.clear();
     m_peelLanes.Clear();
     m_cutLanes.Clear();
@@ -89,7 +87,7 @@ Node* CarcassLine::GetMeat() const {
 
 void CarcassLine::Fetch(PathMoveProxy* carcass) {
     m_coTechDelay.Stop();
-    m_coTechDelay = StartRoutine(m_scope, CoTechDelay());
+    m_coTechDelay = StartRoutine(Work(), CoTechDelay());
     for (Animator* hook : m_inHookAnim) {
         hook->SetEnabled(true);
         hook->Restart();
@@ -104,7 +102,7 @@ void CarcassLine::OnHookDownOver(const Payload& msg) {
 
     Log::Info("hasReceive_True");
     for (PathMoveProxy* carcass : std::exchange(m_movePigs, {})) {
-        StartRoutine(m_scope, LiftIn(carcass));
+        StartRoutine(Work(), LiftIn(carcass));
     }
 }
 
@@ -161,15 +159,15 @@ void CarcassLine::FreshMovePath(const Payload& msg) {
         case PathState::ToCut: return carcass->FreshState(PathState::Cut);
         case PathState::Cut:
             m_cutLanes.Remove(carcass);
-            After(m_scope, kCutQueuePause, [this] { m_cutLanes.FreshIndex(); });
+            After(Work(), kCutQueuePause, [this] { m_cutLanes.FreshIndex(); });
             return carcass->FreshState(PathState::OutCut);
 
         // The rest takes a carcass out whole, which only a prompt from elsewhere sets off.
         case PathState::OutCut:
             carcass->SetPath(m_outPath, LaneSet::kPigOffset, 0);
             return carcass->FreshState(PathState::Out);
-        case PathState::Out: StartRoutine(m_scope, DropCarcass(carcass)); return;
-        case PathState::OutDown: StartRoutine(m_scope, RideCarcassOut(carcass)); return;
+        case PathState::Out: StartRoutine(Work(), DropCarcass(carcass)); return;
+        case PathState::OutDown: StartRoutine(Work(), RideCarcassOut(carcass)); return;
         default: return;
     }
 }
@@ -178,8 +176,8 @@ void CarcassLine::FreshSkinMove(const Payload& msg) {
     Node* piece = msg.Get<Node*>(0);
     const auto step = msg.Get<PathState>(1);
     auto* carcass = msg.Get<PathMoveProxy*>(2);
-    if (step == PathState::OutDown) StartRoutine(m_scope, DropPiece(piece, carcass));
-    if (step == PathState::OutMove) StartRoutine(m_scope, RidePieceOut(piece, carcass));
+    if (step == PathState::OutDown) StartRoutine(Work(), DropPiece(piece, carcass));
+    if (step == PathState::OutMove) StartRoutine(Work(), RidePieceOut(piece, carcass));
 }
 
 Routine CarcassLine::DropCarcass(PathMoveProxy* carcass) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Scope.h"
 #include "engine/motion/Routine.h"
+#include "framework/ui/View.h"
 #include "world/machine/LaneSet.h"
 
 namespace ham {
@@ -15,9 +15,9 @@ class Payload;
 /// The way of a carcass through the hall: off its truck by the door hook, along a peel lane and a
 /// cut lane, and in pieces into the grinder. The carcasses move themselves; this decides what
 /// happens at each hand-over.
-class CarcassLine : public Tracked {
+class CarcassLine : public View {
 public:
-    CarcassLine(const Node* hall, const MachineInfo& info);
+    CarcassLine(Node* hall, const MachineInfo& info);
 
     void SetData();
     /// Returns every carcass and bone in the hall to its pool.
@@ -67,7 +67,6 @@ private:
     /// Every carcass in the hall, in order of arrival, until its last piece has left.
     std::vector<PathMoveProxy*> m_pigList;
     RoutineHandle m_coTechDelay;
-    Scope m_scope;
 };
 
 }  // namespace ham

@@ -14,15 +14,15 @@
 namespace ham {
 
 MachineView::MachineView(int worldID, Node* itemGO)
-    : m_itemGO(itemGO),
+    : View(itemGO),
       m_curMachineInfo(*MachineMgr::Instance().GetInfo(worldID)),
-      m_center(Util::GetChildControl(itemGO, "center")),
-      m_arrow(Util::GetChildControl(itemGO, "Arrow")),
-      m_maArrow(Util::GetChildControl(itemGO, "MachineArrow")),
+      m_center(Bind("center")),
+      m_arrow(Bind("Arrow")),
+      m_maArrow(Bind("MachineArrow")),
       m_clickProxy(Util::AddMissingComponent<ClickProxy>(itemGO)),
-      m_smelterSmoke(Util::GetChildControl(itemGO, "Model/smelter/SmokeFX")),
-      m_grinderSmoke(Util::GetChildControl(itemGO, "grinder/SmokeFX")),
-      m_upgradeFX(Util::GetChildControl<Particles>(itemGO, "Model/HealOnce02")),
+      m_smelterSmoke(Bind("Model/smelter/SmokeFX")),
+      m_grinderSmoke(Bind("grinder/SmokeFX")),
+      m_upgradeFX(Bind<Particles>("Model/HealOnce02")),
       m_line(itemGO, m_curMachineInfo),
       m_peelMachines(CreateMachines<PeelMachine>("PeelMachine")),
       m_cutMachines(CreateMachines<CutMachine>("CutMachine")) {}
@@ -30,7 +30,7 @@ MachineView::MachineView(int worldID, Node* itemGO)
 template <class Kind>
 MachineView::Machines MachineView::CreateMachines(std::string_view path) const {
     Machines machines;
-    for (Node* go : Util::GetChildControl(m_itemGO, path)->Children()) {
+    for (Node* go : Bind(path)->Children()) {
         machines.push_back(std::make_unique<Kind>(
             BaseMachine::Site{go->SiblingIndex(), go, m_curMachineInfo, m_maArrow.Trans()}));
     }
@@ -46,27 +46,25 @@ bool MachineView::TakesTaps() {
 }
 
 void MachineView::SetData() {
-    m_itemGO->SetActive(true);
+    GetNode()->SetActive(true);
     for (const auto& machine : m_peelMachines) machine->SetData();
     for (const auto& machine : m_cutMachines) machine->SetData();
     m_line.SetData();
     FreshSmoke();
 
-    m_clickProxy->OnMouseUpAsButtonEvent.Add(this, &MachineView::OnMouseClickUp);
+    Listen(m_clickProxy, m_clickProxy->OnMouseUpAsButtonEvent, &MachineView::OnMouseClickUp);
     ListenToLanes(m_peelMachines, SendType::SetPeelStart, SendType::FreshPeelFill);
     ListenToLanes(m_cutMachines, SendType::SetCutStart, SendType::FreshCutFill);
-    Send::RegisterMsg(SendType::OnGrinderCountChange, this, &MachineView::FreshSmoke);
-    Send::RegisterMsg(SendType::OnSmelterCountChange, this, &MachineView::FreshSmoke);
+    Listen(SendType::OnGrinderCountChange, &MachineView::FreshSmoke);
+    Listen(SendType::OnSmelterCountChange, &MachineView::FreshSmoke);
 }
 
 void MachineView::ClearData() {
-    Send::UnregisterAll(this);
-    m_clickProxy->OnMouseUpAsButtonEvent.Remove(this);
-    m_scope.Cancel();
+    ClearMsg();
     m_line.ClearData();
     for (const auto& machine : m_peelMachines) machine->ClearData();
     for (const auto& machine : m_cutMachines) machine->ClearData();
-    m_itemGO->SetActive(false);
+    GetNode()->SetActive(false);
 }
 
 void MachineView::ListenToLanes(const Machines& machines, SendType start, SendType fill) {
@@ -74,10 +72,10 @@ void MachineView::ListenToLanes(const Machines& machines, SendType start, SendTy
         const auto lane = static_cast<size_t>(msg.Get<int>(0));
         return lane < machines.size() ? machines[lane].get() : nullptr;
     };
-    Send::RegisterMsg(start, this, [machineOf](const Payload& msg) {
+    Listen(start, [machineOf](const Payload& msg) {
         if (BaseMachine* machine = machineOf(msg)) machine->StartAction(msg.Get<bool>(1));
     });
-    Send::RegisterMsg(fill, this, [machineOf](const Payload& msg) {
+    Listen(fill, [machineOf](const Payload& msg) {
         if (BaseMachine* machine = machineOf(msg)) machine->FreshFill(msg.Get<float>(1));
     });
 }

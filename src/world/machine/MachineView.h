@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/SendType.h"
+#include "framework/ui/View.h"
 #include "world/machine/BaseMachine.h"
 #include "world/machine/CarcassLine.h"
 #include "world/scene/ArrowProxy.h"
@@ -11,7 +11,7 @@
 namespace ham {
 
 /// One world's processing hall, with everything that stands in it.
-class MachineView : public Tracked {
+class MachineView : public View {
 public:
     MachineView(int worldID, Node* itemGO);
 
@@ -21,7 +21,6 @@ public:
     void SetData();
     void ClearData();
 
-    Node* Trans() const { return m_itemGO; }
     /// Where the camera aims to show the hall.
     Node* Center() const { return m_center; }
     CarcassLine& Line() { return m_line; }
@@ -41,7 +40,6 @@ private:
     void FreshSmoke();
     void OnMouseClickUp();
 
-    Node* m_itemGO;
     MachineInfo& m_curMachineInfo;
     Node* m_center;
     ArrowProxy m_arrow;
@@ -54,7 +52,6 @@ private:
     CarcassLine m_line;
     Machines m_peelMachines;
     Machines m_cutMachines;
-    Scope m_scope;
 };
 
 }  // namespace ham

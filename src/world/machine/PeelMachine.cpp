@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Particles.h"
-#include "framework/core/Util.h"
 
 namespace ham {
 namespace {
@@ -15,7 +14,7 @@ constexpr float kLongestSparkPause = 3;
 
 PeelMachine::PeelMachine(const Site& site)
     : BaseMachine(site, MachineDataType::PeelCount, MachineDataType::PeelSpeed1),
-      m_cutFX(Util::GetChildControl(site.go, "unlock/CutFX")) {}
+      m_cutFX(Bind("unlock/CutFX")) {}
 
 void PeelMachine::StartAction(bool isStart) {
     BaseMachine::StartAction(isStart);
