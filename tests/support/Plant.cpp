@@ -11,7 +11,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/core/BattleMgr.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "framework/data/DesignEnums.h"
@@ -79,11 +78,6 @@ GameSetup FullyUpgraded(GameSetup setup) {
         RaiseAll<AutoAreaDataType>(setup, worldID);
     }
     return setup;
-}
-
-void RunUntilPlaying(GameDriver& game) {
-    const auto playing = [] { return BattleMgr::Instance().State() == BattleState::Game; };
-    if (!game.RunUntil(playing)) ReportFailure("The game never started");
 }
 
 void PanTo(GameDriver& game, Vec3 point) {

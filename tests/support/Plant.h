@@ -8,10 +8,7 @@ namespace ham {
 
 /// A player past the tutorial whose three worlds are open, with every upgrade of each at its
 /// highest level and the supply areas bought.
-GameSetup FullyUpgraded(GameSetup setup = {});
-
-/// Steps until the tables are loaded and the plant runs.
-void RunUntilPlaying(GameDriver& game);
+GameSetup FullyUpgraded(GameSetup setup = AfterTutorial());
 
 /// Drags the view until `point` is in the middle of the screen, or as near as the camera goes.
 void PanTo(GameDriver& game, Vec3 point);

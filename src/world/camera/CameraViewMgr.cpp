@@ -10,6 +10,7 @@
 #include "engine/ui/UiEvents.h"
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
+#include "framework/ui/WindowMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
@@ -51,6 +52,11 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float seconds) {
     return to + (gap + drift) * decay;
 }
 
+/// The main screen counts as one window.
+bool IsWindowInTheWay() {
+    return WindowMgr::OpenList().size() > 1;
+}
+
 bool TutorialAllowsZoom() {
     const TutorialMgr& tutorial = TutorialMgr::Instance();
     return !tutorial.InBaseTutorial() || tutorial.baseTutorialState() == BaseTutorialState::Product;
@@ -84,7 +90,7 @@ void CameraViewMgr::Update() {
 
 void CameraViewMgr::UpdateDrag() {
     const Input& input = Input::Instance();
-    if (!input.PointerHeld()) {
+    if (!input.PointerHeld() || IsWindowInTheWay()) {
         m_inHoldDown = false;
     } else if (input.PointerPressed()) {
         m_inHoldDown = true;
@@ -151,7 +157,7 @@ void CameraViewMgr::SetCameraLookPos(Vec3 pos) {
 }
 
 bool CameraViewMgr::IsCanLookToBuild(bool ignoreUI) {
-    if (!TutorialAllowsBuildings()) return false;
+    if (IsWindowInTheWay() || !TutorialAllowsBuildings()) return false;
     if (!ignoreUI && UiEvents::IsPointerOverUi()) return false;
     m_targetTr = nullptr;
     return true;
