@@ -207,7 +207,7 @@ std::shared_ptr<Services> FakeServices::Connect() {
         .audio = std::make_shared<FakeAudio>(*this),
         .device = std::make_shared<FakeDevice>(*this),
         .plugins = std::make_shared<FakePlugins>(*this),
-        .ads = std::make_shared<FakeAds>(*this),
+        .ads = script.ads ? script.ads() : std::make_shared<FakeAds>(*this),
         .consent = std::make_shared<FakeConsent>(*this),
         .analytics = std::make_shared<FakeAnalytics>(*this),
         .attribution = std::make_shared<FakeAttribution>(*this),

@@ -36,6 +36,10 @@ const Node* Receiver(Vec2 pixel) {
 
 }  // namespace
 
+std::string ShippedAssets() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
 GameSetup AfterTutorial() {
     return {.save = {{"TutorialID", 2},
                      {"GameCount", 1},
@@ -68,7 +72,7 @@ GameDriver::~GameDriver() {
 }
 
 std::string GameDriver::PrepareAssets() {
-    const fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const fs::path shipped = ShippedAssets();
     if (m_setup.assets.empty()) return shipped;
 
     const std::string& folder = m_changedAssets.emplace().Path();

@@ -23,6 +23,9 @@ class Node;
 /// Fails the running test. Each program that uses GameDriver defines it.
 void ReportFailure(const std::string& what);
 
+/// The folder of the assets, beside the program.
+std::string ShippedAssets();
+
 /// A wall clock that moves only when it is told to.
 class FakeClock final : public Clock {
 public:

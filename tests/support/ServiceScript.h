@@ -14,6 +14,8 @@ enum class AdEnding { RewardThenClose, CloseThenReward, ClosedEarly, FailsToShow
 
 /// How the fake services behave. As it stands, ads load and are watched to their end.
 struct ServiceScript {
+    /// Makes the ad service of each start, in place of the scripted one.
+    std::function<std::shared_ptr<AdService>()> ads;
     /// Whether there are ads to be had.
     bool fill = true;
     AdEnding ending = AdEnding::RewardThenClose;

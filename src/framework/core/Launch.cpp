@@ -21,6 +21,7 @@
 #include "monetisation/boosts/DoubleRVMgr.h"
 #include "progression/chests/ChestMgr.h"
 #include "progression/daily/SignMgr.h"
+#include "monetisation/shop/ShopMgr.h"
 #include "progression/managers/ManagerCardMgr.h"
 #include "progression/missions/MissionMgr.h"
 #include "progression/offline/OfflineMgr.h"
@@ -92,6 +93,7 @@ void Launch::InitLogic() {
     OrderMgr::Instance().Init();
     DoubleRVMgr::Instance().Init();
     MyAdManager::Instance().Init();
+    ShopMgr::Instance().Init();
     RateMgr::Instance().Init();
 
     CameraViewMgr::Instance().Init();

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace ham {
+
+struct RefShop;
+
+enum class ShopItemState { InUse, CanUse, Lock };
+enum class UnLockItemResult { Unlocked, Fail, Success };
+
+/// A row of the shop table. A time warp can be bought again and again, so it never leaves the state
+/// that it starts in.
+class ShopItemInfo {
+public:
+    explicit ShopItemInfo(const RefShop& record) : m_refShop(&record) {}
+
+    const RefShop& Record() const { return *m_refShop; }
+    ShopItemState ItemState() const { return m_itemState; }
+    bool HasNewItem() const;
+
+    /// Whether the player meets its condition.
+    bool CanUnLock() const;
+    /// Takes the price. `num` is the coins that a time warp announces; the caller pays them.
+    void UnLock(double num);
+    /// Asks the shop to sell it, if it is locked.
+    UnLockItemResult TryUnLockItem() const;
+
+private:
+    void Refresh();
+
+    const RefShop* m_refShop;
+    ShopItemState m_itemState = ShopItemState::InUse;
+};
+
+}  // namespace ham

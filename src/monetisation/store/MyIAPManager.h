@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "monetisation/store/IAPData.h"
+
+namespace ham {
+
+/// The catalogue of in-app products. No store is called: a purchase is granted at once.
+class MyIAPManager : public Singleton<MyIAPManager> {
+public:
+    std::span<const IAPData> GetIAPList() const;
+    /// The products with that reward, in catalogue order.
+    std::vector<const IAPData*> GetIAPList(IAPRewardType rewardType) const;
+
+    /// Grants the reward and sends PurchaseSuccess. An unknown id does nothing.
+    void Purchase(std::string_view productID);
+
+    // What a store would report, passed on to the bus.
+    void OnInitSuccess();
+    void OnRestoreResult(bool restored);
+    void OnPurchaseFailed(const std::string& reason);
+    void OnPurchaseSucceeded(const std::string& productID);
+    void OnPurchasePending();
+};
+
+}  // namespace ham

@@ -1,0 +1,91 @@
+#include "host/services/CrashCatcher.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/LocalSave.h"
+#include "engine/scene/Scene.h"
+#include "host/services/DesktopServices.h"
+#include "support/GameDriver.h"
+
+namespace ham {
+namespace {
+
+using testing::KilledBySignal;
+
+// Every crash here happens in a child process of its own.
+class CrashDeathTest : public testing::Test {
+protected:
+    CrashDeathTest() {
+        const rlimit noCoreFiles{};
+        setrlimit(RLIMIT_CORE, &noCoreFiles);
+    }
+
+    /// Starts the game on the desktop's services, changes the store without saving, and crashes.
+    void PlayUntil(void (*crash)(), int progress) noexcept {
+        App app{{.assetFolder = ShippedAssets(),
+                 .saveFolder = folder.Path(),
+                 .services = MakeDesktopServices()}};
+        Scene::Instance().Instantiate("Scenes/Start");
+        for (int frame = 0; frame < 60; ++frame) app.Step(0.05f);
+        LocalSave::SetInt("Progress", progress);
+        crash();
+    }
+
+    int SavedProgress() const {
+        const App app{{.saveFolder = folder.Path()}};
+        return LocalSave::GetInt("Progress");
+    }
+
+    TempFolder folder;
+};
+
+void Throw() {
+    throw std::runtime_error{"out of ham"};
+}
+
+void UseUpTheStack() {
+    static void (*volatile deeper)() = UseUpTheStack;
+    volatile char frame[1024] = {};
+    deeper();
+    frame[0] = frame[1];
+}
+
+TEST_F(CrashDeathTest, TheStoreIsSavedAndTheProcessDiesOfItsSignal) {
+    EXPECT_EXIT(PlayUntil([] { raise(SIGBUS); }, 1), KilledBySignal(SIGBUS), ":CarshCallBack");
+    EXPECT_EQ(SavedProgress(), 1);
+    EXPECT_EXIT(PlayUntil(Throw, 2), KilledBySignal(SIGABRT), ":CarshHandle");
+    EXPECT_EQ(SavedProgress(), 2);
+    EXPECT_EXIT(PlayUntil(UseUpTheStack, 3), KilledBySignal(SIGSEGV), ":CarshCallBack");
+    EXPECT_EQ(SavedProgress(), 3);
+}
+
+TEST_F(CrashDeathTest, ASaveThatBreaksOffHalfWayLeavesTheLastGoodOne) {
+    EXPECT_EXIT(PlayUntil([] { raise(SIGBUS); }, 1), KilledBySignal(SIGBUS), "");
+    const auto crashWithNoRoom = [] {
+        // Writing past this size kills the process on the spot.
+        const rlimit fewBytes{20, 20};
+        setrlimit(RLIMIT_FSIZE, &fewBytes);
+        raise(SIGBUS);
+    };
+    EXPECT_EXIT(PlayUntil(crashWithNoRoom, 2), KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(SavedProgress(), 1);
+}
+
+TEST_F(CrashDeathTest, LastWordsThatHangOrCrashChangeNothing) {
+    const auto crashWith = [](const CrashCatcher::LastWords& lastWords) {
+        const CrashCatcher catcher{lastWords};
+        raise(SIGFPE);
+    };
+    EXPECT_EXIT(crashWith([](bool) { std::abort(); }), KilledBySignal(SIGFPE), "");
+    EXPECT_EXIT(crashWith([](bool) {
+                    for (;;) pause();
+                }),
+                KilledBySignal(SIGFPE), "");
+}
+
+}  // namespace
+}  // namespace ham
