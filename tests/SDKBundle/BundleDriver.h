@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SDKBundle/Internal/AdManager.h"
+#include "base/LocalSave.h"
 #include "support/GameDriver.h"
 
 namespace ham {
@@ -19,6 +20,7 @@ struct BundleDriver : GameDriver {
     Node* AddRoot(Node* parent = nullptr) { return Spawn("QJSDKBundleBehaviour: {}", parent); }
 
     void Restart(std::chrono::seconds away = {}) {
+        LocalSave::SaveAll();
         RestartAfter(away);
         AddRoot();
     }

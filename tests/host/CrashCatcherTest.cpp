@@ -75,13 +75,22 @@ TEST_F(CrashDeathTest, ASaveThatBreaksOffHalfWayLeavesTheLastGoodOne) {
     EXPECT_EQ(SavedProgress(), 1);
 }
 
-TEST_F(CrashDeathTest, LastWordsThatHangOrCrashChangeNothing) {
-    const auto crashWith = [](const CrashCatcher::LastWords& lastWords) {
-        const CrashCatcher catcher{lastWords};
-        raise(SIGFPE);
+void CrashWith(const CrashCatcher::LastWords& lastWords) {
+    const CrashCatcher catcher{lastWords};
+    raise(SIGFPE);
+}
+
+TEST_F(CrashDeathTest, ASecondSignalFromOutsideLetsTheLastWordsFinish) {
+    const auto interrupted = [](bool) {
+        kill(getpid(), SIGFPE);
+        std::fputs("finished", stderr);
     };
-    EXPECT_EXIT(crashWith([](bool) { std::abort(); }), KilledBySignal(SIGFPE), "");
-    EXPECT_EXIT(crashWith([](bool) {
+    EXPECT_EXIT(CrashWith(interrupted), KilledBySignal(SIGFPE), "finished");
+}
+
+TEST_F(CrashDeathTest, LastWordsThatHangOrCrashChangeNothing) {
+    EXPECT_EXIT(CrashWith([](bool) { std::abort(); }), KilledBySignal(SIGFPE), "");
+    EXPECT_EXIT(CrashWith([](bool) {
                     for (;;) pause();
                 }),
                 KilledBySignal(SIGFPE), "");

@@ -85,6 +85,7 @@ TEST(AdGateway, TheDailyCapBindsEvenNoAdsOwnersUntilTheDayChanges) {
         for (int i = 0; i < 20; ++i) Gateway().ShowRewardAD(type, [&] { ++paid; });
         return paid;
     };
+    game.Run(2);  // for the clock to record the day
     EXPECT_EQ(rewardsOfTwenty(AdType::FreeChest), 20);
     EXPECT_EQ(rewardsOfTwenty(AdType::DoubleRV), 15);
     EXPECT_EQ(rewardsOfTwenty(AdType::ResearchReduceTime), 15);
@@ -94,6 +95,8 @@ TEST(AdGateway, TheDailyCapBindsEvenNoAdsOwnersUntilTheDayChanges) {
     EXPECT_EQ(rewardsOfTwenty(AdType::DoubleRV), 0);
     game.RestartAfter(24h);
     EXPECT_EQ(rewardsOfTwenty(AdType::DoubleRV), 15);
+    game.Run(2);
+    rewardsOfTwenty(AdType::DoubleRV);
     game.PauseFor(24h);
     game.Run(1.1f);
     EXPECT_EQ(rewardsOfTwenty(AdType::DoubleRV), 15);

@@ -32,7 +32,7 @@ TEST(Shop, ATimeWarpCostsItsDiamondsEachTimeAndCountsForTheMissions) {
     EXPECT_THAT(spy.Take(), testing::Contains(used).Times(2));
 }
 
-TEST(Store, GrantsEachKindOfProductAndNothingForAnUnknownId) {
+TEST(Catalogue, GrantsEachKindOfProductAndNothingForAnUnknownId) {
     GameDriver game{AfterTutorial()};
     CurrencyMgr::Instance().SetDiamond(0);
     BusSpy spy{SendType::PurchaseSuccess};

@@ -19,6 +19,7 @@ constexpr size_t kStackBytes = 256 * 1024;
 // Signal handlers belong to the process, so their state does too.
 std::atomic<const CrashCatcher::LastWords*> g_lastWords = nullptr;
 std::atomic<int> g_fatalSignal = 0;
+thread_local bool t_speaksLastWords = false;
 std::atomic<bool> g_uncaughtException = false;
 std::array<struct sigaction, kFatalSignals.size()> g_formerActions;
 std::terminate_handler g_formerTerminate = nullptr;
@@ -26,11 +27,11 @@ stack_t g_formerStack;
 /// The crash may be that the ordinary stack is used up.
 alignas(16) std::array<char, kStackBytes> g_stack;
 
-void Handle(int signal, void (*handler)(int), struct sigaction* former = nullptr) {
+void Handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = SA_ONSTACK | SA_NODEFER;
-    sigaction(signal, &action, former);
+    action.sa_flags = SA_ONSTACK;
+    sigaction(signal, &action, nullptr);
 }
 
 void Unblock(int signal) {
@@ -47,14 +48,20 @@ void Unblock(int signal) {
     _exit(EXIT_FAILURE);
 }
 
-void OnFatalSignal(int signal) {
-    int none = 0;
-    if (g_fatalSignal.compare_exchange_strong(none, signal)) {
+void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
+    if (int none = 0; g_fatalSignal.compare_exchange_strong(none, signal)) {
+        t_speaksLastWords = true;
         Handle(SIGALRM, DieOfFirstSignal);
         Unblock(SIGALRM);
         alarm(kPatienceSeconds);
         if (const auto* lastWords = g_lastWords.load()) (*lastWords)(g_uncaughtException);
+        DieOfFirstSignal();
     }
+
+    // Only a crash of the last words themselves cuts them short: not a signal sent twice, nor a
+    // second thread that trips over the same fault.
+    if (info->si_code == SI_USER) return;
+    while (!t_speaksLastWords) pause();
     DieOfFirstSignal();
 }
 
@@ -71,8 +78,11 @@ CrashCatcher::CrashCatcher(LastWords lastWords) : m_lastWords(std::move(lastWord
     g_lastWords = &m_lastWords;
     const stack_t stack{.ss_sp = g_stack.data(), .ss_size = g_stack.size()};
     sigaltstack(&stack, &g_formerStack);
+    struct sigaction action {};
+    action.sa_sigaction = OnFatalSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER | SA_RESTART;
     for (size_t i = 0; i < kFatalSignals.size(); ++i) {
-        Handle(kFatalSignals[i], OnFatalSignal, &g_formerActions[i]);
+        sigaction(kFatalSignals[i], &action, &g_formerActions[i]);
     }
     g_formerTerminate = std::set_terminate(OnTerminate);
 }

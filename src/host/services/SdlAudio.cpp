@@ -25,16 +25,19 @@ std::vector<float> SdlAudio::Decode(const std::string& wav) {
     if (!SDL_LoadWAV_RW(file, /*freesrc=*/1, &spec, &bytes, &size)) return {};
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owned{bytes, SDL_FreeWAV};
 
-    const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream{
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
-                           AudioClip::kSampleRate),
-        SDL_FreeAudioStream};
-    if (!stream || SDL_AudioStreamPut(stream.get(), bytes, static_cast<int>(size)) != 0) return {};
-    SDL_AudioStreamFlush(stream.get());
-
-    const int available = SDL_AudioStreamAvailable(stream.get());
-    std::vector<float> samples(available / sizeof(float));
-    SDL_AudioStreamGet(stream.get(), samples.data(), available);
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
+                          AudioClip::kSampleRate) < 0) {
+        return {};
+    }
+    // It converts in place, and needs room to do so.
+    std::vector<float> samples(size_t{size} * conversion.len_mult / sizeof(float) + 1);
+    conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+    conversion.len = static_cast<int>(size);
+    std::copy_n(bytes, size, conversion.buf);
+    if (SDL_ConvertAudio(&conversion) != 0) return {};
+    samples.resize(conversion.len_cvt / sizeof(float));
+    samples.shrink_to_fit();
     return samples;
 }
 
