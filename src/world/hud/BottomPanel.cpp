@@ -1,0 +1,50 @@
+#include "world/hud/BottomPanel.h"
+
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "monetisation/boosts/DoubleRVMgr.h"
+#include "progression/offline/OfflineMgr.h"
+
+namespace ham {
+namespace {
+
+/// How far the right-hand buttons rise once the marketing expert is owned.
+constexpr float kMarketingLift = 100;
+
+}  // namespace
+
+BottomPanel::BottomPanel(Node* itemGO, Binder* window)
+    : View(itemGO, window),
+      m_rightBtns(Bind<Rect>("BtnsRight")),
+      m_defaultRightBtnsPos(m_rightBtns->AnchoredPosition()) {}
+
+void BottomPanel::OnPreOpen() {
+    RefreshRightBtnPos();
+    RefreshDoubleRVTime();
+    InitMsg();
+}
+
+void BottomPanel::InitMsg() {
+    Listen(SendType::MgrTutorialChange, &BottomPanel::RefreshRightBtnPos);
+    Listen(SendType::RefreshSecondTime, &BottomPanel::RefreshDoubleRVTime);
+}
+
+void BottomPanel::RefreshRightBtnPos() {
+    const float lift = OfflineMgr::Instance().MarketingExpert() ? kMarketingLift : 0;
+    m_rightBtns->SetAnchoredPosition(m_defaultRightBtnsPos + Vec2{0, lift});
+}
+
+void BottomPanel::RefreshDoubleRVTime() {
+    const DoubleRVMgr& doubleIncome = DoubleRVMgr::Instance();
+    const float progress = doubleIncome.GetTimeProgress();
+    const float seconds = std::round(progress * static_cast<float>(DoubleRVMgr::MaxRvTime));
+    Bind("btnDoubleRV/TimeSlider")->SetActive(doubleIncome.InUse());
+    Bind<Label>("btnDoubleRV/TimeSlider/Text")->SetText(SpanText(seconds, "mm:ss"));
+    Bind<Image>("btnDoubleRV/TimeSlider/slider")->SetFillAmount(progress);
+}
+
+}  // namespace ham

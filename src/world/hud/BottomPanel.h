@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/View.h"
+
+namespace ham {
+
+class Rect;
+
+/// The bottom of the main screen: the shop, double income with its countdown, and the order.
+class BottomPanel : public View {
+public:
+    /// It listens from OnPreOpen until `window` closes.
+    BottomPanel(Node* itemGO, Binder* window);
+
+    void OnPreOpen();
+
+private:
+    void InitMsg();
+    void RefreshRightBtnPos();
+    void RefreshDoubleRVTime();
+
+    Rect* m_rightBtns;
+    Vec2 m_defaultRightBtnsPos;
+};
+
+}  // namespace ham

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/ui/View.h"
+#include "world/hud/TopDataPanel.h"
+
+namespace ham {
+
+/// The top of the main screen: the counters, the world button, the mission and the offers.
+class TopPanel : public View {
+public:
+    /// It listens from OnPreOpen until `window` closes.
+    TopPanel(Node* itemGO, Binder* window);
+
+    void OnPreOpen();
+
+    /// The glow that tells the player that the mission's upgrade can be bought.
+    Node* ImgOutline() const { return m_imgOutline; }
+
+    /// No button leads here.
+    static void OnSettingClick();
+
+private:
+    void OnWorldClick();
+
+    Node* m_imgOutline;
+    TopDataPanel m_topDataPanel;
+};
+
+}  // namespace ham
