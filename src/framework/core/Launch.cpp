@@ -19,9 +19,9 @@
 #include "monetisation/ads/NoAdsMgr.h"
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/DoubleRVMgr.h"
+#include "monetisation/shop/ShopMgr.h"
 #include "progression/chests/ChestMgr.h"
 #include "progression/daily/SignMgr.h"
-#include "monetisation/shop/ShopMgr.h"
 #include "progression/managers/ManagerCardMgr.h"
 #include "progression/missions/MissionMgr.h"
 #include "progression/offline/OfflineMgr.h"
@@ -33,6 +33,7 @@
 #include "world/machine/MachineMgr.h"
 #include "world/office/OfficeMgr.h"
 #include "world/product/ProductMgr.h"
+#include "world/product/ProductViewMgr.h"
 #include "world/scene/WorldMgr.h"
 #include "world/scene/WorldViewMgr.h"
 
@@ -97,6 +98,7 @@ void Launch::InitLogic() {
     RateMgr::Instance().Init();
 
     CameraViewMgr::Instance().Init();
+    ProductViewMgr::Instance().Init();
     WorldViewMgr::Instance().Init();
 
     GameStateMgr::Instance().SwitchState(GameState::Main);

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
-#include "engine/motion/Tween.h"
 #include "framework/core/InstantiateMgr.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/core/Util.h"
@@ -17,6 +16,7 @@ constexpr float kWanderReach = 1;
 constexpr float kDelayTime = 8;
 constexpr float kDelayOffset = 4;
 constexpr float kMoveTime = 2;
+constexpr float kHurry = 2.5f;
 
 }  // namespace
 
@@ -52,6 +52,10 @@ void PigProxy::Update() {
     if (m_restLeft < 0) StartRoutine(m_scope, Walk());
 }
 
+void PigProxy::FreshSpeed(bool isSpeedUp) {
+    m_moveTW.SetTimeScale(isSpeedUp ? kHurry : 1);
+}
+
 void PigProxy::OnSelect() {
     m_state = PigState::WaitForCatch;
     m_scope.Cancel();
@@ -76,7 +80,8 @@ Routine PigProxy::Walk() {
 
     co_await Tween::LookAt(m_trans, target, kMoveTime);
     m_anim->SetBool("walk", true);
-    co_await Tween::Move(m_trans, target, kMoveTime).Linear();
+    m_moveTW = Tween::Move(m_trans, target, kMoveTime).Linear();
+    co_await m_moveTW;
     m_anim->SetBool("walk", false);
     m_state = PigState::Idle;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Scope.h"
-#include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 
 namespace ham {
 
@@ -21,13 +21,14 @@ public:
     explicit PigProxy(Node* slot);
 
     Node* Trans() const { return m_trans; }
-    PigState State() const { return m_state; }
 
     /// Pops up on its slot and sets off.
     void SetData();
     /// Returns it to the pool.
     void ClearData();
     void Update();
+    /// Hurries the walk that it is on, or lets it slow down again.
+    void FreshSpeed(bool isSpeedUp);
 
     /// It has been chosen for a catch, and stands still from now on.
     void OnSelect();
@@ -45,6 +46,7 @@ private:
     Vec3 m_startPos{0};
     /// How much longer it rests before the next walk.
     float m_restLeft = 0;
+    Tween m_moveTW;
     Scope m_scope;
 };
 
