@@ -31,6 +31,7 @@
 #include "world/autoarea/AutoAreaMgr.h"
 #include "world/camera/CameraViewMgr.h"
 #include "world/machine/MachineMgr.h"
+#include "world/machine/MachineViewMgr.h"
 #include "world/office/OfficeMgr.h"
 #include "world/product/ProductMgr.h"
 #include "world/product/ProductViewMgr.h"
@@ -99,6 +100,7 @@ void Launch::InitLogic() {
 
     CameraViewMgr::Instance().Init();
     ProductViewMgr::Instance().Init();
+    MachineViewMgr::Instance().Init();
     WorldViewMgr::Instance().Init();
 
     GameStateMgr::Instance().SwitchState(GameState::Main);

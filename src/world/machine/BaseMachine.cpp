@@ -10,6 +10,7 @@
 #include "world/machine/MachineInfo.h"
 #include "world/machine/MachineView.h"
 #include "world/scene/ClickProxy.h"
+#include "world/scene/WorldViewMgr.h"
 
 namespace ham {
 namespace {
@@ -33,7 +34,8 @@ BaseMachine::BaseMachine(const Site& site, MachineDataType countType, MachineDat
       m_fillBG(Bind("unlock/Fill")),
       m_imgFill(Bind<Image>("unlock/Fill/imgFill")),
       m_upgradeFX(Bind<Particles>("unlock/HealOnce02")),
-      m_clickProxy(Util::AddMissingComponent<ClickProxy>(GetNode())) {}
+      m_clickProxy(Util::AddMissingComponent<ClickProxy>(GetNode())),
+      m_unlockUI(Bind("lock/MachineUnlock")) {}
 
 void BaseMachine::SetData() {
     GetNode()->SetActive(true);
@@ -41,11 +43,18 @@ void BaseMachine::SetData() {
     Listen(m_clickProxy, m_clickProxy->OnMouseUpAsButtonEvent, &BaseMachine::OnMouseClickUp);
     StartAction(false);
     FreshLevel();
+
+    m_unlockUI.SetData();
+    if (!m_count || !IsLocked()) return;
+    m_unlockUI.Show(m_count, m_unlockUI.GetNode()->Position(), [this] {
+        CameraViewMgr::Instance().LookToBuild(GetNode()->Position() + WorldViewMgr::kUnlockOffset);
+    });
 }
 
 void BaseMachine::ClearData() {
     StartAction(false);
     GetNode()->SetActive(false);
+    m_unlockUI.ClearData();
     ClearMsg();
 }
 
@@ -90,6 +99,7 @@ void BaseMachine::OnMachineUpgrade(const Payload& msg) {
 void BaseMachine::OnMouseClickUp() {
     if (!MachineView::TakesTaps()) return;
     CameraViewMgr::Instance().LookToBuild(m_machineArrow->Position() - kAimOffset);
+    MachineView::OpenUpgradeWindow(GetNode());
 }
 
 }  // namespace ham

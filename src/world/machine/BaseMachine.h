@@ -2,6 +2,7 @@
 
 #include "framework/data/DesignEnums.h"
 #include "framework/ui/View.h"
+#include "world/upgrade/UpgradeUnlockUI.h"
 
 namespace ham {
 
@@ -56,6 +57,7 @@ private:
     Image* m_imgFill;
     Particles* m_upgradeFX;
     ClickProxy* m_clickProxy;
+    UpgradeUnlockUI m_unlockUI;
 
     Animator* m_curAnim = nullptr;
     bool m_isWorking = false;

@@ -4,12 +4,14 @@
 #include "engine/ui/UiEvents.h"
 #include "framework/core/Send.h"
 #include "framework/core/Util.h"
+#include "framework/ui/WindowMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/camera/CameraViewMgr.h"
 #include "world/machine/CutMachine.h"
 #include "world/machine/MachineMgr.h"
 #include "world/machine/PeelMachine.h"
 #include "world/scene/ClickProxy.h"
+#include "world/upgrade/MachineUpgradeWindow.h"
 
 namespace ham {
 
@@ -43,6 +45,11 @@ bool MachineView::TakesTaps() {
     const bool isAsked =
         step == BaseTutorialState::UpgradeMachine || step == BaseTutorialState::UpgradeOffice;
     return (!tutorial.InBaseTutorial() || isAsked) && !UiEvents::IsPointerOverUi();
+}
+
+void MachineView::OpenUpgradeWindow(Node* target) {
+    MachineUpgradeWindow::Instance().SetTarget(target);
+    WindowMgr::OpenWindow<MachineUpgradeWindow>();
 }
 
 void MachineView::SetData() {
@@ -114,6 +121,7 @@ void MachineView::GotoTarget(bool ignoreUI) {
     CameraViewMgr& camera = CameraViewMgr::Instance();
     if (!camera.IsCanLookToBuild(ignoreUI)) return;
     camera.LookToBuild(m_center->Position());
+    OpenUpgradeWindow(GetNode());
 }
 
 }  // namespace ham

@@ -17,6 +17,8 @@ public:
 
     /// Whether a tap on the hall or one of its machines counts now.
     static bool TakesTaps();
+    /// With the rows that belong to `target`, the hall or a machine.
+    static void OpenUpgradeWindow(Node* target);
 
     void SetData();
     void ClearData();
