@@ -95,6 +95,7 @@ void IUpgradeBaseView::RefreshBtn() {
     const ButtonColors& colors = m_data->CanUpgrade() ? kReady : kLocked;
     m_btnUpgrade->SetColor(ToolMgr::HexToColor(colors.face));
     m_btnUpgrade->SetShadowColor(ToolMgr::HexToColor(colors.shadow));
+    Bind("Btn_upgrade/Icon")->SetActive(!m_data->IsMax());
     if (m_data->IsMax()) {
         Util::SetText(m_price, "Max");
     } else {

@@ -2,6 +2,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "gallery/Gallery.h"
 #include "monetisation/boosts/DoubleRVMgr.h"
+#include "progression/tutorial/TutorialMgr.h"
 #include "support/Plant.h"
 #include "world/scene/WorldWindow.h"
 #include "world/upgrade/AutoAreaUpgradeWindow.h"
@@ -54,6 +55,26 @@ HAM_SHOT(UpgradeSheets) {
     ShowWindow<ProductUpgradeWindow>(gallery, MidGame(), "UpgradePens");
     ShowWindow<OfficeUpgradeWindow>(gallery, FullyUpgraded(), "UpgradeOffice");
     ShowWindow<AutoAreaUpgradeWindow>(gallery, MidGame(), "UpgradeSupply");
+}
+
+HAM_SHOT(UpgradeFinger) {
+    GameDriver game{gallery.OnScreen()};
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    while (tutorial.baseTutorialState() != BaseTutorialState::UpgradeMachine) {
+        tutorial.NextBaseTutorial(tutorial.baseTutorialState());
+    }
+    WindowMgr::OpenWindow<MachineUpgradeWindow>();
+    game.Run(1);
+    gallery.Save("UpgradeFinger");
+}
+
+HAM_SHOT(UpgradeFree) {
+    GameDriver game{gallery.OnScreen(MidGame())};
+    CurrencyMgr::Instance().AddCoin(1500);
+    WindowMgr::OpenWindow<MachineUpgradeWindow>();
+    game.Run(2);
+    game.Tap<MachineUpgradeWindow>("Root/BG/Box_Upgrade/list/UpgradeItem(Clone)/Btn_upgrade");
+    gallery.SaveStrip("UpgradeFree", 4, [&, wait = 0.03f]() mutable { game.Run(wait *= 3); });
 }
 
 }  // namespace ham

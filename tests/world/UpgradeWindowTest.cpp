@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Camera.h"
+#include "engine/ui/Image.h"
+#include "framework/core/CurrencyMgr.h"
+#include "framework/core/ToolMgr.h"
+#include "progression/tutorial/TutorialMgr.h"
+#include "support/BusSpy.h"
+#include "support/Plant.h"
+#include "support/UiFaults.h"
+#include "world/autoarea/AutoAreaMgr.h"
+#include "world/office/OfficeMgr.h"
+#include "world/upgrade/AutoAreaUI.h"
+#include "world/upgrade/AutoAreaUpgradeWindow.h"
+#include "world/upgrade/MachineUpgradeWindow.h"
+#include "world/upgrade/OfficeUpgradeWindow.h"
+#include "world/upgrade/ProductUpgradeWindow.h"
+#include "world/upgrade/UpgradeUnlockUI.h"
+
+namespace ham {
+namespace {
+
+using Rows = std::vector<Node*>;
+using Texts = std::vector<std::string>;
+
+/// Opens the window and gives its shown rows.
+template <class Window>
+Rows Open(GameDriver& game) {
+    WindowMgr::OpenWindow<Window>();
+    game.SettleWindows();
+    game.Step();
+    Rows rows;
+    for (Node* row : game.Find<Window>("Root/BG/Box_Upgrade/list")->Children()) {
+        if (row->IsActive() && row->Find("Btn_upgrade")) rows.push_back(row);
+    }
+    return rows;
+}
+
+template <class Window>
+void Close(GameDriver& game) {
+    game.Tap<Window>("Root/BG/Btn_closed");
+    game.SettleWindows();
+}
+
+/// What each row says before its value.
+Texts Names(const GameDriver& game, const Rows& rows) {
+    Texts names;
+    for (const Node* row : rows) {
+        const std::string text = game.Text(row->Find("txtDes"));
+        names.push_back(text.substr(0, text.find(" <")));
+    }
+    return names;
+}
+
+int FilledStars(const Node* row) {
+    return static_cast<int>(
+        std::ranges::count_if(row->Find("Star/Image")->Children(),
+                              [](Node* star) { return star->Child(0)->IsActiveInScene(); }));
+}
+
+bool IsLit(const Node* row) {
+    return row->Find("Btn_upgrade")->Get<Image>()->GetColor() == ToolMgr::HexToColor("#00B2FF");
+}
+
+OfficeData& Price() {
+    return *OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice);
+}
+
+/// Buys one level of the sale price with the last coins, and gives its row.
+Node* SpendAllOnPrice(GameDriver& game) {
+    CurrencyMgr::Instance().AddCoin(std::ceil(Price().GetCost()));
+    Node* row = Open<MachineUpgradeWindow>(game)[0];
+    game.Run(2);
+    game.Tap(row->Find("Btn_upgrade"));
+    return row;
+}
+
+TEST(UpgradeWindow, ListsTheItemsOfWhatWasTapped) {
+    GameDriver game{AfterTutorial()};
+    const Texts building{"Ham price", "Press speed", "Forklift load", "Forklift speed",
+                         "Pallet size"};
+    EXPECT_EQ(Names(game, Open<MachineUpgradeWindow>(game)), building);
+    Close<MachineUpgradeWindow>(game);
+
+    MachineUpgradeWindow::Instance().SetTarget(game.Spawn("tag: Cut"));
+    EXPECT_EQ(Names(game, Open<MachineUpgradeWindow>(game)),
+              (Texts{"Peeling speed", "Cutting speed"}));
+    Close<MachineUpgradeWindow>(game);
+
+    EXPECT_EQ(Names(game, Open<MachineUpgradeWindow>(game)), building);
+    Close<MachineUpgradeWindow>(game);
+    EXPECT_EQ(Names(game, Open<ProductUpgradeWindow>(game)),
+              (Texts{"Stun speed", "Hooks per station", "Truck speed"}));
+}
+
+template <class Window>
+void BuyEveryRow(GameDriver& game) {
+    for (const Node* row : Open<Window>(game)) {
+        const double coins = game.Coins();
+        game.Tap(row->Find("Btn_upgrade"));
+        EXPECT_TRUE(game.Text(row->Find("txtLv")).starts_with("Level: 2/")) << TypeName<Window>();
+        EXPECT_LT(game.Coins(), coins);
+    }
+    Close<Window>(game);
+}
+
+TEST(UpgradeWindow, EveryRowSellsALevelAndTheOffersMakeWay) {
+    GameDriver game{AfterTutorial()};
+    CurrencyMgr::Instance().AddCoin(1e9);
+    BusSpy spy{SendType::ShowADUpPanel};
+    BuyEveryRow<MachineUpgradeWindow>(game);
+    EXPECT_EQ(spy.Take().size(), 2u);
+    BuyEveryRow<ProductUpgradeWindow>(game);
+    BuyEveryRow<AutoAreaUpgradeWindow>(game);
+}
+
+TEST(UpgradeWindow, ARowFollowsThePurseAndStopsAtItsMaximum) {
+    GameDriver game{AfterTutorial().With("1_BrickPrice", 99)};
+    const Node* row = Open<MachineUpgradeWindow>(game)[0];
+    EXPECT_FALSE(IsLit(row));
+    EXPECT_EQ(FilledStars(row), 4);
+    game.Tap(row->Find("Btn_upgrade"));
+    EXPECT_EQ(Price().Level(), 99);
+
+    CurrencyMgr::Instance().AddCoin(Price().GetCost() * 10);
+    EXPECT_TRUE(IsLit(row));
+    game.Tap(row->Find("Btn_upgrade"));
+    const double coins = game.Coins();
+    game.Tap(row->Find("Btn_upgrade"));
+    EXPECT_EQ(game.Coins(), coins);
+    EXPECT_EQ(game.Text(row->Find("Btn_upgrade/Text")), "Max");
+    EXPECT_FALSE(IsLit(row));
+    EXPECT_EQ(FilledStars(row), 5);
+}
+
+TEST(UpgradeWindow, AnItemWithoutLevelsShowsNoStars) {
+    GameSetup setup = AfterTutorial();
+    setup.assets["refdata/autoarea.txt"] =
+        "Odd maxima.\nIndex\tAutoAreaDataType\tBaseCost\tDefaultLv\tMaxLv\tIconStr\tDesc\n"
+        "1\tRigSpeed\t0\t1\t0\tup_barn\tNone\n"
+        "2\tRigCapacity\t0\t2\t3\tup_barn\tFew\n";
+    GameDriver game{setup};
+    const Rows rows = Open<AutoAreaUpgradeWindow>(game);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(FilledStars(rows[0]), 0);
+    EXPECT_EQ(FilledStars(rows[1]), 2);
+}
+
+TEST(UpgradeWindow, OffersOneLevelForAnAdAfterTheLastCoinsAreSpent) {
+    GameDriver game{AfterTutorial()};
+    const Node* row = SpendAllOnPrice(game);
+    const Node* free = row->Find("Btn_free");
+    game.Run(0.8f);
+    EXPECT_FALSE(free->IsActive());
+    game.Run(0.4f);
+
+    const double coins = game.Coins();
+    game.Tap(free);
+    game.Run(3);
+    EXPECT_EQ(Price().Level(), 3);
+    EXPECT_EQ(game.Coins(), coins);
+    EXPECT_FALSE(free->IsActive());
+    EXPECT_TRUE(game.CanTap(row->Find("Btn_upgrade")));
+}
+
+TEST(UpgradeWindow, WithdrawsTheOfferWhenCoinsComeOrTheWindowIsReopened) {
+    for (const bool reopen : {false, true}) {
+        GameDriver game{AfterTutorial()};
+        const Node* row = SpendAllOnPrice(game);
+        if (reopen) {
+            Close<MachineUpgradeWindow>(game);
+            Open<MachineUpgradeWindow>(game);
+        } else {
+            CurrencyMgr::Instance().AddCoin(1000);
+        }
+        game.Run(2);
+        EXPECT_TRUE(game.CanTap(row->Find("Btn_upgrade"))) << reopen;
+    }
+}
+
+TEST(UpgradeWindow, OffersNothingWithoutAnAd) {
+    GameSetup setup = AfterTutorial();
+    setup.services.fill = false;
+    GameDriver game{setup};
+    const Node* row = SpendAllOnPrice(game);
+    game.Run(2);
+    EXPECT_FALSE(row->Find("Btn_free")->IsActive());
+}
+
+void SkipTutorialTo(BaseTutorialState step) {
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    while (tutorial.baseTutorialState() != step)
+        tutorial.NextBaseTutorial(tutorial.baseTutorialState());
+}
+
+/// Presses twice where the finger points: the free upgrade in row `index`, then the close button.
+template <class Window>
+void FollowTheFinger(GameDriver& game, size_t index) {
+    const Node* row = Open<Window>(game)[index];
+    const Node* finger = row->Find("Btn_upgrade/Tutorial");
+    ASSERT_TRUE(finger && finger->IsActiveInScene());
+    const double coins = game.Coins();
+    game.Tap(game.PixelOf(finger));
+    EXPECT_TRUE(game.Text(row->Find("txtLv")).starts_with("Level: 2/"));
+    EXPECT_EQ(game.Coins(), coins);
+    game.Tap(game.PixelOf(finger));
+    game.SettleWindows();
+    EXPECT_FALSE(game.IsOpen<Window>());
+}
+
+TEST(UpgradeWindow, TheFingerLeadsThroughTheTutorialsThreeUpgrades) {
+    GameDriver game;
+    SkipTutorialTo(BaseTutorialState::UpgradeGrape);
+    BusSpy hints{SendType::NextHit};
+    FollowTheFinger<ProductUpgradeWindow>(game, 0);
+    EXPECT_EQ(hints.Take().size(), 1u);
+
+    SkipTutorialTo(BaseTutorialState::UpgradeMachine);
+    FollowTheFinger<MachineUpgradeWindow>(game, 4);
+    EXPECT_EQ(TutorialMgr::Instance().baseTutorialState(), BaseTutorialState::AcceptOrder);
+
+    SkipTutorialTo(BaseTutorialState::UpgradeOffice);
+    hints.Take();
+    FollowTheFinger<MachineUpgradeWindow>(game, 0);
+    EXPECT_EQ(hints.Take().size(), 1u);
+}
+
+template <class Window>
+void ExpectReadable(GameDriver& game) {
+    Open<Window>(game);
+    game.Run(1);
+    EXPECT_EQ(FindUiFaults(game.Find<Window>()), Texts{});
+    Close<Window>(game);
+}
+
+TEST(UpgradeWindow, ReadsWellOnEveryScreen) {
+    for (GameSetup setup : {AfterTutorial().With("1_BrickPrice", 99), FullyUpgraded()}) {
+        for (const Vec2 screen : {Vec2{540, 1260}, Vec2{720, 960}}) {
+            setup.screen = screen;
+            GameDriver game{setup};
+            ExpectReadable<MachineUpgradeWindow>(game);
+            ExpectReadable<ProductUpgradeWindow>(game);
+            ExpectReadable<OfficeUpgradeWindow>(game);
+            ExpectReadable<AutoAreaUpgradeWindow>(game);
+        }
+    }
+}
+
+/// In the middle of the view, and nearer to the camera than the plant's own bubbles.
+Vec3 InView() {
+    const Node* camera = Camera::Main()->GetNode();
+    return camera->Position() + camera->Forward() * 40.0f;
+}
+
+TEST(UnlockBubble, SellsOnlyWhatThePurseCanPayAndSitsOutTheTutorial) {
+    GameDriver game;
+    UpgradeUnlockUI bubble{game.Spawn("use: ui/World/UnlockBubble")};
+    int bought = 0;
+    bubble.SetData();
+    EXPECT_FALSE(bubble.GetNode()->IsActive());
+
+    SkipTutorialTo(BaseTutorialState::None);
+    game.Run(2);
+    bubble.Show(&Price(), InView(), [&] { ++bought; });
+    const Node* button = bubble.GetNode()->Find("Canvas/Image/Btn");
+    game.Tap(button);
+    EXPECT_TRUE(button->Find("bg_gray")->IsActive());
+    EXPECT_EQ(bought, 0);
+
+    CurrencyMgr::Instance().AddCoin(std::ceil(Price().GetCost()));
+    EXPECT_FALSE(button->Find("bg_gray")->IsActive());
+    game.Tap(button);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Price().Level(), 2);
+}
+
+TEST(AreaLock, SellsTheAreaOnceThePurseAllows) {
+    GameDriver game{AfterTutorial()};
+    AutoAreaInfo* area = AutoAreaMgr::Instance().CurAutoAreaInfo();
+    AutoAreaUI panel{game.Spawn("use: ui/World/AreaLock"), area, {}};
+    panel.GetNode()->SetPosition(InView());
+    panel.InitMsg();
+    for (const double coins : {69999.0, 1.0}) {
+        EXPECT_FALSE(area->IsUnlock());
+        CurrencyMgr::Instance().AddCoin(coins);
+        game.Tap(panel.GetNode()->Find("Image/Button"));
+    }
+    EXPECT_TRUE(area->IsUnlock());
+    EXPECT_EQ(game.Coins(), 0);
+}
+
+}  // namespace
+}  // namespace ham
