@@ -1,4 +1,5 @@
 #include "world/machine/MachineViewMgr.h"
+#include "world/machine/MachineMgr.h"
 
 #include <fmt/core.h>
 
@@ -22,7 +23,9 @@ void MachineViewMgr::InitMsg() {
 
 void MachineViewMgr::CreateView() {
     m_itemView.Switch([](int worldID) -> std::unique_ptr<MachineView> {
-        Node* hall = ObjectPool::Instance().Get("Machine", fmt::format("Machine_{}", worldID), false);
+        if (!MachineMgr::Instance().GetInfo(worldID)) return nullptr;
+        Node* hall =
+            ObjectPool::Instance().Get("Machine", fmt::format("Machine_{}", worldID), false);
         return hall ? std::make_unique<MachineView>(worldID, hall) : nullptr;
     });
 }
