@@ -23,7 +23,7 @@ constexpr int kWorldCount = 3;
 /// A saved level above the table's highest loads as the highest.
 constexpr int kTopLevel = std::numeric_limits<int>::max();
 
-constexpr int kMostDrags = 12;
+constexpr int kMostDrags = 16;
 /// Any shorter, a drag could count as a tap.
 constexpr float kShortestDrag = 24;
 constexpr float kLongestDragShare = 0.45f;
@@ -84,8 +84,9 @@ void PanTo(GameDriver& game, Vec3 point) {
     const Vec2 screen = Screen::Instance().size;
     const Node& eye = *Camera::Main()->GetNode();
     for (int drags = 0; drags < kMostDrags; ++drags) {
-        const Vec2 longest = screen * kLongestDragShare;
-        const Vec2 travel = glm::clamp(DragTowards(point), -longest, longest);
+        const Vec2 wanted = DragTowards(point);
+        const Vec2 excess = glm::abs(wanted) / (screen * kLongestDragShare);
+        const Vec2 travel = wanted / std::max({excess.x, excess.y, 1.0f});
         if (glm::length(travel) < kShortestDrag) return;
 
         const auto from = FindPixel((screen - travel) / 2.0f, [](Vec2) { return true; });

@@ -29,10 +29,12 @@
 #include "progression/research/ResearchMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/autoarea/AutoAreaMgr.h"
+#include "world/autoarea/AutoAreaViewMgr.h"
 #include "world/camera/CameraViewMgr.h"
 #include "world/machine/MachineMgr.h"
 #include "world/machine/MachineViewMgr.h"
 #include "world/office/OfficeMgr.h"
+#include "world/office/OfficeViewMgr.h"
 #include "world/product/ProductMgr.h"
 #include "world/product/ProductViewMgr.h"
 #include "world/scene/WorldMgr.h"
@@ -100,8 +102,10 @@ void Launch::InitLogic() {
 
     CameraViewMgr::Instance().Init();
     ProductViewMgr::Instance().Init();
+    OfficeViewMgr::Instance().Init();
     MachineViewMgr::Instance().Init();
     WorldViewMgr::Instance().Init();
+    AutoAreaViewMgr::Instance().Init();
 
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
@@ -114,6 +118,8 @@ void Launch::OnUpdate() {
     MyAdManager::Instance().Update();
     ADUpMgr::Instance().Update();
     CameraViewMgr::Instance().Update();
+    OfficeViewMgr::Instance().Update();
+    AutoAreaViewMgr::Instance().Update();
 }
 
 void Launch::OnAppEvent(AppEvent event) {

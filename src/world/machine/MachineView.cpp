@@ -7,6 +7,7 @@
 #include "framework/ui/WindowMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/camera/CameraViewMgr.h"
+#include "world/logistics/TruckView.h"
 #include "world/machine/CutMachine.h"
 #include "world/machine/MachineMgr.h"
 #include "world/machine/PeelMachine.h"
@@ -62,6 +63,7 @@ void MachineView::SetData() {
     Listen(m_clickProxy, m_clickProxy->OnMouseUpAsButtonEvent, &MachineView::OnMouseClickUp);
     ListenToLanes(m_peelMachines, SendType::SetPeelStart, SendType::FreshPeelFill);
     ListenToLanes(m_cutMachines, SendType::SetCutStart, SendType::FreshCutFill);
+    Listen(SendType::AddUnloadTruck, &MachineView::UnlodTruck);
     Listen(SendType::OnGrinderCountChange, &MachineView::FreshSmoke);
     Listen(SendType::OnSmelterCountChange, &MachineView::FreshSmoke);
 }
@@ -105,6 +107,13 @@ void MachineView::MachineUpgrade(const Payload& msg) {
     if (type == MachineDataType::MachineLv || type == MachineDataType::ProductSpeed) {
         m_upgradeFX->Play();
     }
+}
+
+void MachineView::UnlodTruck(const Payload& msg) {
+    constexpr float kUnloadTime = 1;
+    TruckView* truck = msg.Get<TruckView*>(0);
+    m_line.Fetch(truck->TargetPig());
+    After(Work(), kUnloadTime, [truck] { truck->OnUnloadingFinish(); });
 }
 
 void MachineView::FreshSmoke() {

@@ -39,6 +39,7 @@ private:
     template <class Kind>
     Machines CreateMachines(std::string_view path) const;
     void ListenToLanes(const Machines& machines, SendType start, SendType fill);
+    void UnlodTruck(const Payload& msg);
     void FreshSmoke();
     void OnMouseClickUp();
 

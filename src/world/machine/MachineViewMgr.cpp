@@ -5,6 +5,7 @@
 
 #include "framework/core/ObjectPool.h"
 #include "framework/core/Send.h"
+#include "world/machine/MachineMgr.h"
 
 namespace ham {
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/ObjectPool.h"
 #include "framework/core/Send.h"
+#include "world/office/OfficeViewMgr.h"
 #include "world/product/ProductMgr.h"
 
 namespace ham {
@@ -58,6 +59,7 @@ void ProductViewMgr::RefreshArrow() {
 void ProductViewMgr::OnGoToMissionTarget(const Payload& msg) {
     if (!ItemView()) return;
     switch (msg.Get<MissionType>(0)) {
+        case MissionType::TruckCount: OfficeViewMgr::Instance().TrunckUnlockAim(); break;
         case MissionType::ExcavatorCount: m_itemView->OnExcavatorUnlockAim(); break;
         case MissionType::ExcavatorCapacity:
         case MissionType::ExcavatorSpeed:

@@ -1,0 +1,163 @@
+#include <set>
+
+#include "engine/scene/Scene.h"
+#include "framework/core/CurrencyMgr.h"
+#include "support/BusSpy.h"
+#include "support/Plant.h"
+#include "world/logistics/PathMoveProxy.h"
+#include "world/logistics/TruckView.h"
+#include "world/machine/MachineViewMgr.h"
+#include "world/office/OfficeViewMgr.h"
+#include "world/scene/WorldMgr.h"
+
+namespace ham {
+namespace {
+
+OfficeView& Office() {
+    return *OfficeViewMgr::Instance().ItemView();
+}
+
+std::vector<TruckView*> Trucks() {
+    std::vector<TruckView*> trucks;
+    for (int i = 0; Office().GetTruck(i); ++i) trucks.push_back(Office().GetTruck(i));
+    return trucks;
+}
+
+bool Reach(GameDriver& game, const TruckView* truck, TruckState state) {
+    return game.RunUntil([&] { return truck->State() == state; }, 120);
+}
+
+/// In path units a second.
+float MeasureSpeed(GameDriver& game, const TruckView* truck) {
+    constexpr float kTime = 0.25f;
+    const float from = truck->CarDis();
+    game.Run(kTime);
+    return (truck->CarDis() - from) / kTime;
+}
+
+int ShownCarcasses() {
+    const auto all = Scene::Instance().Root()->GetAllBelow<PathMoveProxy>();
+    return static_cast<int>(std::ranges::count_if(all, &PathMoveProxy::IsRunning));
+}
+
+TEST(Truck, WaitsForACarcassAndHurriesItToTheHall) {
+    GameDriver game{AfterTutorial()};
+    TruckView* truck = Office().GetTruck(0);
+    const Node& node = *truck->GetNode();
+    game.Step(2);
+    const float emptySpeed = MeasureSpeed(game, truck);
+
+    ASSERT_TRUE(Reach(game, truck, TruckState::Loading));
+    EXPECT_NEAR(node.Position().x, -5, 0.1);
+    game.Run(1);
+    EXPECT_TRUE(node.Find("car_slider")->IsActive());
+
+    ASSERT_TRUE(Reach(game, truck, TruckState::ToTransport));
+    EXPECT_FALSE(node.Find("car_slider")->IsActive());
+    Node* cargo = truck->TargetPig()->GetNode();
+    EXPECT_TRUE(cargo->IsWithin(&node));
+    EXPECT_NEAR(MeasureSpeed(game, truck), 2 * emptySpeed, 0.01);
+
+    ASSERT_TRUE(Reach(game, truck, TruckState::Exit));
+    EXPECT_LT(glm::distance(node.Position(), Office().DownPos()), 0.2f);
+    EXPECT_EQ(MachineViewMgr::Instance().GetMeat(), cargo);
+    EXPECT_TRUE(Reach(game, truck, TruckState::Loading));
+}
+
+TEST(Truck, AFleetTakesTurnsWithoutJumpingOrColliding) {
+    // Three stations that cannot keep up, and then lanes that cannot.
+    for (const int stunSpeed : {1, 100}) {
+        SCOPED_TRACE(stunSpeed);
+        GameDriver game{AfterTutorial()
+                            .With("1_TruckCount", 4)
+                            .With("1_TruckSpeed", 30)
+                            .With("1_ExcavatorCount", 3)
+                            .With("1_ExcavatorSpeed", stunSpeed)};
+        const std::vector<TruckView*> trucks = Trucks();
+        std::map<TruckView*, Vec3> last;
+        std::set<TruckView*> unloaded;
+        for (int frame = 0; frame < 60 * 180; ++frame) {
+            game.Step();
+            for (TruckView* truck : trucks) {
+                const Vec3 at = truck->GetNode()->Position();
+                ASSERT_LT(glm::distance(at, last.try_emplace(truck, at).first->second), 1) << frame;
+                last[truck] = at;
+                if (truck->State() == TruckState::Unloading) unloaded.insert(truck);
+                for (TruckView* other : trucks) {
+                    if (other == truck) continue;
+                    ASSERT_GT(glm::distance(at, other->GetNode()->Position()), 4.3f) << frame;
+                }
+            }
+        }
+        EXPECT_EQ(unloaded.size(), 4u);
+    }
+}
+
+TEST(Truck, ATapBoostsItForASecondAndCountsForMissions) {
+    GameDriver game{AfterTutorial().With("1_TruckCount", 1)};
+    TruckView* truck = Office().GetTruck(0);
+    ASSERT_TRUE(Reach(game, truck, TruckState::Loading));
+    PanTo(game, truck->GetNode()->Position());
+    ASSERT_TRUE(Reach(game, truck, TruckState::ToTransport));
+    const float speed = MeasureSpeed(game, truck);
+
+    BusSpy spy{SendType::MissionValueAdd};
+    game.Tap(truck->GetNode());
+    EXPECT_THAT(spy.Take(), testing::ElementsAre(BusSpy::Heard{SendType::MissionValueAdd, 300}));
+    EXPECT_NEAR(MeasureSpeed(game, truck), 2 * speed, 0.01);
+    EXPECT_TRUE(truck->GetNode()->Find("Trails")->IsActive());
+
+    game.Run(0.8f);
+    EXPECT_NEAR(MeasureSpeed(game, truck), speed, 0.01);
+    EXPECT_FALSE(truck->GetNode()->Find("Trails")->IsActive());
+}
+
+TEST(Truck, TheBubbleSellsTrucksThatParkInTheirBaysUntilTheDepotIsFull) {
+    GameDriver game{AfterTutorial()};
+    CurrencyMgr::Instance().AddCoin(1e30);
+    const Node* bubble = Office().GetNode()->Find("Unlock");
+    const Node* button = bubble->Find("Canvas/Image/Btn");
+
+    for (const float bay : {15.0f, 10.0f, 5.0f}) {
+        PanTo(game, bubble->Position());
+        game.Tap(button);
+        EXPECT_EQ(Trucks().back()->CarDis(), bay);
+        game.Run(1.2f);
+    }
+    EXPECT_EQ(Trucks().size(), 4u);
+    EXPECT_FALSE(button->IsActiveInScene());
+}
+
+TEST(Truck, StandsStillWhileTheTutorialTalks) {
+    GameDriver game;
+    game.Run(5);
+    EXPECT_EQ(Office().GetTruck(0)->CarDis(), 20);
+}
+
+TEST(Truck, AWorldSwitchEndsATripAtAnyStage) {
+    for (const TruckState stage :
+         {TruckState::Loading, TruckState::ToTransport, TruckState::Unloading, TruckState::Exit}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        GameDriver game{AfterTutorial()};
+        TruckView* truck = Office().GetTruck(0);
+        ASSERT_TRUE(Reach(game, truck, TruckState::Loading));
+        ASSERT_TRUE(Reach(game, truck, stage));
+        game.Step(3);
+
+        BusSpy spy{SendType::AddUnloadTruck};
+        WorldMgr::Instance().ChangeWorld(2);
+        EXPECT_EQ(ShownCarcasses(), 0);
+        game.Run(5);
+        EXPECT_THAT(spy.Take(), testing::IsEmpty());
+
+        WorldMgr::Instance().ChangeWorld(1);
+        ASSERT_TRUE(game.RunUntil([] { return Office().GetTruck(0); }));
+        ASSERT_EQ(Office().GetTruck(0), truck);
+        EXPECT_EQ(truck->GetNode()->Find("PigPos")->ChildCount(), 0);
+        ASSERT_TRUE(Reach(game, truck, TruckState::Unloading));
+        EXPECT_EQ(truck->GetNode()->Find("PigPos")->ChildCount(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace ham
