@@ -5,6 +5,7 @@ namespace ham {
 namespace {
 
 constexpr Vec3 kFirstStation{-4.5f, 0, 58};
+constexpr Vec3 kGate{-4.5f, 0, 60.5f};
 constexpr Vec3 kAllStations{3, 0, 59};
 constexpr float kClosest = 24;
 constexpr float kWidest = 42;
@@ -21,7 +22,7 @@ HAM_SHOT(IntakeNew) {
 
 HAM_SHOT(IntakeCatch) {
     GameDriver game{gallery.OnScreen(AfterTutorial())};
-    AimCamera(game, kFirstStation, kClosest);
+    AimCamera(game, kGate, kClosest);
     gallery.SaveStrip("IntakeCatch", 6, [&] { game.Run(1.25f); });
     game.Run(8.5f);
     gallery.SaveStrip("IntakeHoist", 6, [&] { game.Run(0.45f); });
