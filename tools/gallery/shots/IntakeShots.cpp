@@ -6,6 +6,7 @@ namespace {
 
 constexpr Vec3 kFirstStation{-4.5f, 0, 58};
 constexpr Vec3 kGate{-4.5f, 0, 60.5f};
+constexpr Vec3 kKerb{-5.5f, 0, 50};
 constexpr Vec3 kAllStations{3, 0, 59};
 constexpr float kClosest = 24;
 constexpr float kWidest = 42;
@@ -26,6 +27,9 @@ HAM_SHOT(IntakeCatch) {
     gallery.SaveStrip("IntakeCatch", 6, [&] { game.Run(1.25f); });
     game.Run(8.5f);
     gallery.SaveStrip("IntakeHoist", 6, [&] { game.Run(0.45f); });
+    AimCamera(game, kKerb, kClosest);
+    game.Run(5.5f);
+    gallery.SaveStrip("IntakeLoading", 6, [&] { game.Run(1); });
 }
 
 HAM_SHOT(IntakeUpgraded) {
