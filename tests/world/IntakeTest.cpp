@@ -7,6 +7,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
 #include "monetisation/boosts/ADUpType.h"
+#include "progression/tutorial/TutorialMgr.h"
 #include "support/Plant.h"
 #include "world/product/ExcavatorView.h"
 #include "world/product/ProductMgr.h"
@@ -111,6 +112,18 @@ TEST(Intake, StunsUntilTheBarIsHalfFullAndCountsACarcassEvery27Seconds) {
     EXPECT_EQ(Hanging(), 3);
 }
 
+TEST(Intake, WorksTwiceAsFastWhileTheTutorialWaitsForTheTruck) {
+    GameDriver game;
+    using enum BaseTutorialState;
+    for (const auto step : {Welcome, UpgradeGrape, WorkerDesc}) {
+        TutorialMgr::Instance().NextBaseTutorial(step);
+    }
+    game.Run(13);
+    EXPECT_EQ(Station().CurProductCount(), 0);
+    game.Run(1);
+    EXPECT_EQ(Station().CurProductCount(), 1);
+}
+
 TEST(Intake, FillsTheLinesThatItsCapacityOpens) {
     const std::pair<int, std::vector<int>> cases[] = {
         {19, {3, 0, 0}}, {20, {3, 3, 0}}, {39, {3, 3, 0}}, {40, {3, 3, 3}}, {50, {3, 3, 3}}};
@@ -154,6 +167,7 @@ TEST(Intake, OverlappingCatchesLoseNoPigAndHangNoneTwice) {
         int fetched = 0;
         bool hasWaited = false;
         const auto fetchMany = [&] {
+            for (const Node* slot : Part("PigPos")->Children()) EXPECT_LE(slot->ChildCount(), 1);
             const bool isCounted = Station().CurProductCount() > 0;
             Fetch() ? void(++fetched) : void(hasWaited |= isCounted);
             return fetched == 30;

@@ -31,7 +31,8 @@ void PigPen::FreshSpeed(bool isSpeedUp) {
 
 void PigPen::CreatePig() {
     for (Slot& slot : m_slots) {
-        if (slot.pig) continue;
+        // A chosen pig stands on its slot until the worker lifts it.
+        if (slot.trans->ChildCount() > 0) continue;
         slot.pig = std::make_unique<PigProxy>(slot.trans);
         slot.pig->SetData();
     }

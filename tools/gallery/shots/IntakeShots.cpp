@@ -28,7 +28,7 @@ HAM_SHOT(IntakeCatch) {
     game.Run(8.5f);
     gallery.SaveStrip("IntakeHoist", 6, [&] { game.Run(0.45f); });
     AimCamera(game, kKerb, kClosest);
-    game.Run(5.5f);
+    game.Run(7.5f);
     gallery.SaveStrip("IntakeLoading", 6, [&] { game.Run(1); });
 }
 
