@@ -17,7 +17,8 @@ void Shapes::CopyState(const Component& original) {
 }
 
 void Shapes::AddTo(DrawList& list) const {
-    if (!m_model) return;
+    // A clip hides a part by scaling it to nothing.
+    if (!m_model || Vec3{GetNode()->WorldMatrix()[0]} == Vec3{0}) return;
     for (const auto& mesh : *m_model) {
         list.meshes.push_back({mesh.get(), GetNode()->WorldMatrix(), m_tint});
     }
