@@ -5,9 +5,12 @@
 
 namespace ham {
 
+inline Node* PooledCarcass() {
+    return InstantiateMgr::Instance().GetFromObjectPool("Excavator", "DiePig");
+}
+
 /// Puts a carcass where a truck would stop with it, and has the hall's door hook fetch it.
-inline PathMoveProxy* DeliverCarcass() {
-    Node* node = InstantiateMgr::Instance().GetFromObjectPool("Excavator", "DiePig");
+inline PathMoveProxy* DeliverCarcass(Node* node = PooledCarcass()) {
     node->SetPosition({-1.05f, 1.7f, 38});
     node->SetEuler({0, 90, -180});
     node->SetActive(true);
