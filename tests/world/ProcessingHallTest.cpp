@@ -7,9 +7,11 @@
 #include "engine/ui/Image.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
+#include "progression/tutorial/TutorialMgr.h"
 #include "support/BusSpy.h"
 #include "support/Carcasses.h"
 #include "support/Plant.h"
+#include "world/camera/CameraViewMgr.h"
 #include "world/logistics/SimpleMoveProxy.h"
 #include "world/machine/MachineMgr.h"
 #include "world/upgrade/MachineUpgradeWindow.h"
@@ -22,7 +24,15 @@ const Heard kFourPieces(4, {SendType::AddMachineProductCount, 15});
 
 /// Without trucks, only the carcasses that a test delivers reach the hall.
 GameSetup QuietHall() {
-    return AfterTutorial().With("1_TruckCount", 0).With("2_TruckCount", 0);
+    GameSetup setup = AfterTutorial();
+    setup.assets["refdata/product.txt"] =
+        "An intake that starts with no truck.\n"
+        "Index\tProductDataType\tBaseCost\tDefaultLv\tMaxLv\tIconStr\tDesc\tMissionType\n"
+        "1\tExcavatorCount\t0\t1\t3\t-\t-\tNull\n"
+        "2\tExcavatorSpeed\t0\t1\t100\t-\t-\tNull\n"
+        "3\tExcavatorCapacity\t0\t1\t50\t-\t-\tNull\n"
+        "4\tTruckCount\t0\t0\t4\t-\t-\tNull\n";
+    return setup;
 }
 
 Node* InHall(std::string_view path) {
@@ -191,6 +201,23 @@ TEST(ProcessingHall, AWorldSwitchEndsAllWorkAndThePoolHandsBackAFreshCarcass) {
         TimeUntil(game, carcass, PathState::Idle);
         EXPECT_EQ(stock.Take(), kFourPieces);
     }
+}
+
+TEST(ProcessingHall, LeadsTheTutorialFromTheTruckToTheFirstMeat) {
+    GameDriver game;
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    const auto reaches = [&](BaseTutorialState step, float seconds) {
+        return game.RunUntil([&] { return tutorial.baseTutorialState() == step; }, seconds);
+    };
+    while (tutorial.baseTutorialState() < BaseTutorialState::LoadingTruck) {
+        tutorial.NextBaseTutorial(tutorial.baseTutorialState());
+    }
+
+    ASSERT_TRUE(reaches(BaseTutorialState::ProductFollow, 120));
+    ASSERT_NE(MachineViewMgr::Instance().GetMeat(), nullptr);
+    EXPECT_EQ(CameraViewMgr::Instance().TargetTr(), MachineViewMgr::Instance().GetMeat());
+    ASSERT_TRUE(reaches(BaseTutorialState::UpgradeMachine, 30)) << "a guided trip is a quick one";
+    EXPECT_EQ(CameraViewMgr::Instance().TargetTr(), MachineViewMgr::Instance().GetMachine());
 }
 
 TEST(ProcessingHall, ShowsTheModelThatTheSpeedLevelHasEarned) {

@@ -15,6 +15,12 @@
 #include "world/upgrade/MachineUpgradeWindow.h"
 
 namespace ham {
+namespace {
+
+/// How long a truck stands under the door hook.
+constexpr float kUnloadTime = 1;
+
+}  // namespace
 
 MachineView::MachineView(int worldID, Node* itemGO)
     : View(itemGO),
@@ -110,7 +116,6 @@ void MachineView::MachineUpgrade(const Payload& msg) {
 }
 
 void MachineView::UnlodTruck(const Payload& msg) {
-    constexpr float kUnloadTime = 1;
     TruckView* truck = msg.Get<TruckView*>(0);
     m_line.Fetch(truck->TargetPig());
     After(Work(), kUnloadTime, [truck] { truck->OnUnloadingFinish(); });

@@ -3,6 +3,7 @@
 #include "gallery/Gallery.h"
 #include "support/Carcasses.h"
 #include "support/Plant.h"
+#include "world/upgrade/MachineUpgradeWindow.h"
 
 namespace ham {
 namespace {
@@ -21,20 +22,20 @@ void Supply(GameDriver& game, int carcasses, float interval) {
 
 HAM_SHOT(HallNew) {
     GameDriver game{gallery.OnScreen(AfterTutorial())};
-    Supply(game, 4, 19);
+    game.Run(170);
     AimCamera(game, kHallMiddle, 42);
     gallery.Save("HallNew");
 }
 
 HAM_SHOT(HallUpgraded) {
     GameDriver game{gallery.OnScreen(FullyUpgraded())};
-    Supply(game, 30, 1.4f);
+    game.Run(120);
     AimCamera(game, kHallMiddle, 42);
     gallery.Save("HallUpgraded");
 }
 
 HAM_SHOT(HallLevels) {
-    for (int level : {1, 25, 50, 75, 100}) {
+    for (int level : {1, 25, 50, 75}) {
         GameDriver game{gallery.OnScreen(AfterTutorial()
                                              .With("1_PeelCount", 3)
                                              .With("1_CutCount", 3)
@@ -44,6 +45,20 @@ HAM_SHOT(HallLevels) {
         AimCamera(game, {-7, 0, 27}, 24);
         gallery.Save(fmt::format("HallLevel{:03}", level));
     }
+}
+
+HAM_SHOT(HallSheets) {
+    GameDriver game{gallery.OnScreen(AfterTutorial())};
+    MachineView& hall = *MachineViewMgr::Instance().ItemView();
+    TapInScene(game, hall.GetNode()->Find("CutMachine/Machine0"));
+    game.Run(2);
+    gallery.Save("HallMachineSheet");
+
+    game.Tap<MachineUpgradeWindow>("Root/BG/Btn_closed");
+    game.Run(1);
+    hall.GotoTarget(true);
+    game.Run(2);
+    gallery.Save("HallSheet");
 }
 
 HAM_SHOT(HallHandOvers) {
@@ -56,9 +71,10 @@ HAM_SHOT(HallHandOvers) {
     };
 
     AimCamera(game, {-2, 0, 37}, 24);
-    const PathMoveProxy* carcass = DeliverCarcass();
-    game.Run(0.25f);
-    watch("HallDoor", 0.4f);
+    const MachineViewMgr& hall = MachineViewMgr::Instance();
+    if (!game.RunUntil([&] { return hall.GetMeat(); }, 120)) return ReportFailure("No truck came");
+    const PathMoveProxy* carcass = hall.GetMeat()->Get<PathMoveProxy>();
+    watch("HallDoor", 0.3f);
 
     AimCamera(game, {-20, 0, 31}, 24);
     await(carcass, PathState::Peel);
