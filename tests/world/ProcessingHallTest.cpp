@@ -26,12 +26,11 @@ const Heard kFourPieces(4, {SendType::AddMachineProductCount, 15});
 GameSetup QuietHall() {
     GameSetup setup = AfterTutorial();
     setup.assets["refdata/product.txt"] =
-        "An intake that starts with no truck.\n"
+        "An intake with no trucks.\n"
         "Index\tProductDataType\tBaseCost\tDefaultLv\tMaxLv\tIconStr\tDesc\tMissionType\n"
         "1\tExcavatorCount\t0\t1\t3\t-\t-\tNull\n"
         "2\tExcavatorSpeed\t0\t1\t100\t-\t-\tNull\n"
-        "3\tExcavatorCapacity\t0\t1\t50\t-\t-\tNull\n"
-        "4\tTruckCount\t0\t0\t4\t-\t-\tNull\n";
+        "3\tExcavatorCapacity\t0\t1\t50\t-\t-\tNull\n";
     return setup;
 }
 
