@@ -31,6 +31,7 @@
 #include "world/autoarea/AutoAreaMgr.h"
 #include "world/autoarea/AutoAreaViewMgr.h"
 #include "world/camera/CameraViewMgr.h"
+#include "world/logistics/TrainViewMgr.h"
 #include "world/machine/MachineMgr.h"
 #include "world/machine/MachineViewMgr.h"
 #include "world/office/OfficeMgr.h"
@@ -104,6 +105,7 @@ void Launch::InitLogic() {
     ProductViewMgr::Instance().Init();
     OfficeViewMgr::Instance().Init();
     MachineViewMgr::Instance().Init();
+    TrainViewMgr::Instance().Init();
     WorldViewMgr::Instance().Init();
     AutoAreaViewMgr::Instance().Init();
 
@@ -119,6 +121,7 @@ void Launch::OnUpdate() {
     ADUpMgr::Instance().Update();
     CameraViewMgr::Instance().Update();
     OfficeViewMgr::Instance().Update();
+    MachineViewMgr::Instance().Update();
     AutoAreaViewMgr::Instance().Update();
 }
 

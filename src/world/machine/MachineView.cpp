@@ -33,6 +33,8 @@ MachineView::MachineView(int worldID, Node* itemGO)
       m_grinderSmoke(Bind("grinder/SmokeFX")),
       m_upgradeFX(Bind<Particles>("Model/HealOnce02")),
       m_line(itemGO, m_curMachineInfo),
+      m_stations(Bind("Dispatch")),
+      m_forklifts(worldID, Bind("Dispatch"), m_stations),
       m_peelMachines(CreateMachines<PeelMachine>("PeelMachine")),
       m_cutMachines(CreateMachines<CutMachine>("CutMachine")) {}
 
@@ -64,6 +66,8 @@ void MachineView::SetData() {
     for (const auto& machine : m_peelMachines) machine->SetData();
     for (const auto& machine : m_cutMachines) machine->SetData();
     m_line.SetData();
+    m_stations.SetData();
+    m_forklifts.SetData();
     FreshSmoke();
 
     Listen(m_clickProxy, m_clickProxy->OnMouseUpAsButtonEvent, &MachineView::OnMouseClickUp);
@@ -77,9 +81,16 @@ void MachineView::SetData() {
 void MachineView::ClearData() {
     ClearMsg();
     m_line.ClearData();
+    m_stations.ClearData();
+    m_forklifts.ClearData();
     for (const auto& machine : m_peelMachines) machine->ClearData();
     for (const auto& machine : m_cutMachines) machine->ClearData();
     GetNode()->SetActive(false);
+}
+
+void MachineView::Update() {
+    m_stations.Update();
+    m_forklifts.Update();
 }
 
 void MachineView::ListenToLanes(const Machines& machines, SendType start, SendType fill) {

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "framework/ui/View.h"
+#include "world/logistics/ForkliftFleet.h"
 #include "world/machine/BaseMachine.h"
 #include "world/machine/CarcassLine.h"
+#include "world/machine/StationRow.h"
 #include "world/scene/ArrowProxy.h"
 
 namespace ham {
@@ -22,10 +24,13 @@ public:
 
     void SetData();
     void ClearData();
+    void Update();
 
     /// Where the camera aims to show the hall.
     Node* Center() const { return m_center; }
     CarcassLine& Line() { return m_line; }
+    StationRow& Stations() { return m_stations; }
+    ForkliftFleet& Forklifts() { return m_forklifts; }
 
     void RefreshMachine();
     void RefreshArrow();
@@ -53,6 +58,8 @@ private:
     Particles* m_upgradeFX;
 
     CarcassLine m_line;
+    StationRow m_stations;
+    ForkliftFleet m_forklifts;
     Machines m_peelMachines;
     Machines m_cutMachines;
 };

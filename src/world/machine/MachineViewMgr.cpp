@@ -14,6 +14,10 @@ void MachineViewMgr::Init() {
     InitMsg();
 }
 
+void MachineViewMgr::Update() {
+    if (ItemView()) ItemView()->Update();
+}
+
 void MachineViewMgr::InitMsg() {
     Send::RegisterMsg(SendType::MachineUpgrade, this, &MachineViewMgr::OnMachineUpgrade);
     Send::RegisterMsg(SendType::GoldChange, this, &MachineViewMgr::RefreshArrow);
@@ -37,6 +41,10 @@ Node* MachineViewMgr::GetMachine() const {
 
 Node* MachineViewMgr::GetMeat() const {
     return ItemView() ? ItemView()->Line().GetMeat() : nullptr;
+}
+
+ForkliftView* MachineViewMgr::GetFirstForklift() const {
+    return ItemView() ? ItemView()->Forklifts().GetForklift(0) : nullptr;
 }
 
 const Path* MachineViewMgr::GetRubbishPath(int index) const {

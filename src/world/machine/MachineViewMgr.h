@@ -10,6 +10,7 @@ namespace ham {
 class MachineViewMgr : public Singleton<MachineViewMgr> {
 public:
     void Init();
+    void Update();
 
     /// Null when the world has no hall; the queries below then find nothing, and no room.
     MachineView* ItemView() const { return m_itemView.Get(); }
@@ -18,6 +19,7 @@ public:
     Node* GetMachine() const;
     /// The carcass that has been in the hall longest.
     Node* GetMeat() const;
+    ForkliftView* GetFirstForklift() const;
     const Path* GetRubbishPath(int index) const;
 
     /// Whether every open lane of that kind is full.
