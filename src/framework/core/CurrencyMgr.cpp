@@ -5,6 +5,8 @@
 
 #include "base/LocalSave.h"
 #include "framework/core/Send.h"
+#include "framework/data/DesignEnums.h"
+#include "monetisation/shop/ShopWindow.h"
 #include "world/scene/WorldMgr.h"
 
 namespace ham {
@@ -21,6 +23,11 @@ int CurWorldID() {
 void CurrencyMgr::Init() {
     m_diamond = std::max(LocalSave::GetInt(kDiamondKey, 0), 0);
     m_infoDic.Build();
+    Send::RegisterMsg(SendType::GoToMissionTarget, this, [](const Payload& mission) {
+        if (mission.Get<MissionType>(0) == MissionType::UseTimeAcc) {
+            ShopWindow::Instance().SetData(ShopPageType::TimeWarp);
+        }
+    });
 }
 
 double CurrencyMgr::GetCoin() {

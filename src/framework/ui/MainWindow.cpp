@@ -20,4 +20,8 @@ void MainWindow::OnPreOpen() {
     m_bottomPanel->OnPreOpen();
 }
 
+void MainWindow::OnUpdate() {
+    m_topPanel->Update();
+}
+
 }  // namespace ham

@@ -18,6 +18,7 @@ public:
 private:
     void InitCtrl() override;
     void OnPreOpen() override;
+    void OnUpdate() override;
 
     std::unique_ptr<TopPanel> m_topPanel;
     std::unique_ptr<BottomPanel> m_bottomPanel;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/Send.h"
 #include "framework/ui/QJMsgTipWindow.h"
+#include "monetisation/ads/InterADWindow.h"
 #include "monetisation/ads/NoAdsMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 
@@ -77,6 +78,7 @@ void MyAdManager::OnRewardAdClosed() {
 
 void MyAdManager::Update() {
     if (NoAdsMgr::Instance().IsRemoveAllAD() || TutorialMgr::Instance().InBaseTutorial()) return;
+    if (InterADWindow::Instance().GetNode()->IsActive()) return;
 
     if (kMaxInterTime - m_curInterTime > kInterCountTime) {
         m_curInterTime += Time::Delta();
@@ -90,6 +92,7 @@ void MyAdManager::Update() {
 
     if (m_curInterTime >= kMaxInterTime) {
         m_curInterTime = 0;
+        WindowMgr::OpenWindow<InterADWindow>();
     }
 }
 

@@ -27,6 +27,10 @@ float DoubleRVMgr::GetTimeProgress() const {
     return std::clamp(left / MaxRvTime, 0.0f, 1.0f);
 }
 
+std::string DoubleRVMgr::TimeLeftText() const {
+    return SpanText(std::round(GetTimeProgress() * MaxRvTime), "mm:ss");
+}
+
 void DoubleRVMgr::CheckTime() {
     const bool inUse = GetTimeProgress() > 0;
     if (std::exchange(m_inUse, inUse) != inUse) Send::SendMsg(SendType::DoubleRVStateChange);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/App.h"
 
@@ -22,6 +23,8 @@ public:
     bool InUse() const { return m_inUse; }
     /// The time left, as a share of MaxRvTime.
     float GetTimeProgress() const;
+    /// The same, as in "04:59".
+    std::string TimeLeftText() const;
     void AddTime();
 
     /// Ads since diamonds were last paid.

@@ -4,6 +4,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "framework/core/ToolMgr.h"
 #include "monetisation/boosts/ADUpMgr.h"
+#include "monetisation/boosts/FlyRewardWindow.h"
 #include "world/scene/ClickProxy.h"
 
 namespace ham {
@@ -80,6 +81,7 @@ void HelicopterProxy::SetParked(bool parked) {
 
 void HelicopterProxy::OnClick() {
     Send::SendMsg(SendType::TryCameraLook, nullptr, kTappedFieldOfView);
+    FlyRewardWindow::Instance().OpenWindow();
 }
 
 }  // namespace ham

@@ -6,6 +6,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/ToolMgr.h"
+#include "framework/data/RefLanguage.h"
 #include "progression/chests/ChestMgr.h"
 #include "progression/managers/ManagerCardMgr.h"
 #include "progression/missions/MissionReport.h"
@@ -81,6 +82,12 @@ std::vector<ChestRewardData> ShareCopies(const RefChest& chest, const std::vecto
 }
 
 }  // namespace
+
+std::string ChestName(const RefChest& chest) {
+    const bool isManager = chest.ChestRarity == ChestRarity::FreeMgr;
+    return RefLanguage::GetValue(isManager ? "Manager" : ToText(chest.ChestRarity)) + " " +
+           RefLanguage::GetValue("Chest");
+}
 
 ChestInfo::ChestInfo(const RefChest& refChest)
     : m_refChest(refChest), m_chestCount(Util::GetSaveKey("CHEST_COUNT_KEY", refChest.Index)) {}

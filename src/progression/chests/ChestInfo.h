@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "progression/Saved.h"
@@ -8,6 +9,9 @@
 namespace ham {
 
 struct RefChest;
+
+/// As in "Rare Chest".
+std::string ChestName(const RefChest& chest);
 
 /// One kind of chest, and how many of them the player holds unopened.
 class ChestInfo {

@@ -4,6 +4,8 @@
 
 #include "framework/core/Send.h"
 #include "framework/core/TimeMgr.h"
+#include "monetisation/shop/ShopWindow.h"
+#include "progression/chests/ChestWindow.h"
 #include "progression/managers/ManagerCardMgr.h"
 
 namespace ham {
@@ -11,6 +13,9 @@ namespace {
 
 constexpr auto kFreeMgrDateKey = "FREE_MGR_CHEST_LAST_DATE_KEY";
 constexpr int kFreeMgrChestSeconds = 300;
+/// The missions whose go button leads to the chests.
+constexpr std::array kMissionList{MissionType::UpgradeManager, MissionType::NewManager,
+                                  MissionType::OpenChest};
 
 bool InMgrTutorial() {
     return ManagerCardMgr::Instance().TutorialType() == MgrTutorialType::FreeMgrChest;
@@ -27,6 +32,11 @@ void ChestMgr::Init() {
         if (!GetInfo(row.ChestRarity)) m_chests.emplace_back(row);
     }
     Send::RegisterMsg(SendType::SaveData, this, &ChestMgr::PayHiddenRewards);
+    Send::RegisterMsg(SendType::GoToMissionTarget, this, [](const Payload& mission) {
+        if (std::ranges::count(kMissionList, mission.Get<MissionType>(0)) > 0) {
+            ShopWindow::Instance().SetData(ShopPageType::Chest);
+        }
+    });
 }
 
 ChestInfo* ChestMgr::GetInfo(ChestRarity rarity) {
@@ -64,9 +74,11 @@ void ChestMgr::OpenFreeMgrChest() {
 }
 
 void ChestMgr::Present(const RefChest& chest, std::vector<ChestRewardData> rewards) {
-    PayHiddenRewards();
-    m_openedChest = &chest;
+    // Closing pays what the chest before still hides.
+    WindowMgr::CloseWindow<ChestWindow>();
     m_openedRewards = std::move(rewards);
+    ChestWindow::Instance().SetData(chest, m_openedRewards);
+    WindowMgr::OpenWindow<ChestWindow>();
 }
 
 void ChestMgr::PayHiddenRewards() {

@@ -33,7 +33,6 @@ public:
 
     /// Takes the contents of a chest that has just been spent, to be revealed one by one.
     void Present(const RefChest& chest, std::vector<ChestRewardData> rewards);
-    const RefChest* OpenedChest() const { return m_openedChest; }
     std::span<ChestRewardData> OpenedRewards() { return m_openedRewards; }
 
     /// Pays whatever has not been revealed, so that a spent chest is never lost.
@@ -45,7 +44,6 @@ private:
     SavedInt m_freeCount{"FREE_CHEST_COUNT_KEY", {.max = MAX_FREE_COUNT}};
     int64_t m_freeMgrChestLastDate = 0;
     std::deque<ChestInfo> m_chests;
-    const RefChest* m_openedChest = nullptr;
     std::vector<ChestRewardData> m_openedRewards;
 };
 

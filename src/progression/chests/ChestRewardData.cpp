@@ -7,11 +7,16 @@
 
 namespace ham {
 
+ManagerCardInfo* ChestRewardData::Card() const {
+    if (m_type == ChestRewardType::Cash) return nullptr;
+    return ManagerCardMgr::Instance().GetCardInfo(m_rewardID);
+}
+
 void ChestRewardData::Pay() {
     if (std::exchange(m_isPaid, true)) return;
     if (m_type == ChestRewardType::Cash) {
         CurrencyMgr::Instance().AddCoin(m_count);
-    } else if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(m_rewardID)) {
+    } else if (ManagerCardInfo* card = Card()) {
         card->AddEXP(static_cast<int>(m_count));
     }
 }

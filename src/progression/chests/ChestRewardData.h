@@ -2,6 +2,8 @@
 
 namespace ham {
 
+class ManagerCardInfo;
+
 enum class ChestRewardType { Manager, Cash };
 
 /// One thing in an opened chest: copies of a manager card, or coins.
@@ -14,6 +16,8 @@ public:
 
     /// The card; 0 for coins.
     int RewardID() const { return m_rewardID; }
+    /// Null for coins.
+    ManagerCardInfo* Card() const;
     double RewardCount() const { return m_count; }
 
     /// Hands the reward to the player, the first time only.

@@ -1,12 +1,11 @@
 #include "world/hud/BottomPanel.h"
 
-#include <cmath>
-
-#include "engine/core/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "monetisation/boosts/DoubleRVMgr.h"
+#include "monetisation/boosts/DoubleRVWindow.h"
+#include "monetisation/shop/ShopWindow.h"
 #include "progression/offline/OfflineMgr.h"
 
 namespace ham {
@@ -29,8 +28,18 @@ void BottomPanel::OnPreOpen() {
 }
 
 void BottomPanel::InitMsg() {
+    OnClick("Btns/Shop/btnShop", &BottomPanel::OnBtnShopClick);
+    OnClick("btnDoubleRV", &BottomPanel::OnDoubleRVClick);
     Listen(SendType::MgrTutorialChange, &BottomPanel::RefreshRightBtnPos);
     Listen(SendType::RefreshSecondTime, &BottomPanel::RefreshDoubleRVTime);
+}
+
+void BottomPanel::OnBtnShopClick() {
+    WindowMgr::OpenWindow<ShopWindow>();
+}
+
+void BottomPanel::OnDoubleRVClick() {
+    WindowMgr::OpenWindow<DoubleRVWindow>();
 }
 
 void BottomPanel::RefreshRightBtnPos() {
@@ -41,9 +50,8 @@ void BottomPanel::RefreshRightBtnPos() {
 void BottomPanel::RefreshDoubleRVTime() {
     const DoubleRVMgr& doubleIncome = DoubleRVMgr::Instance();
     const float progress = doubleIncome.GetTimeProgress();
-    const float seconds = std::round(progress * static_cast<float>(DoubleRVMgr::MaxRvTime));
     Bind("btnDoubleRV/TimeSlider")->SetActive(doubleIncome.InUse());
-    Bind<Label>("btnDoubleRV/TimeSlider/Text")->SetText(SpanText(seconds, "mm:ss"));
+    Bind<Label>("btnDoubleRV/TimeSlider/Text")->SetText(doubleIncome.TimeLeftText());
     Bind<Image>("btnDoubleRV/TimeSlider/slider")->SetFillAmount(progress);
 }
 

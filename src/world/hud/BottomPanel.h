@@ -16,6 +16,8 @@ public:
 
 private:
     void InitMsg();
+    void OnBtnShopClick();
+    void OnDoubleRVClick();
     void RefreshRightBtnPos();
     void RefreshDoubleRVTime();
 

@@ -1,6 +1,7 @@
 #include "world/hud/TopPanel.h"
 
 #include "framework/ui/SettingWindow.h"
+#include "monetisation/boosts/ADUpPanel.h"
 #include "world/scene/WorldWindow.h"
 
 namespace ham {
@@ -8,11 +9,19 @@ namespace ham {
 TopPanel::TopPanel(Node* itemGO, Binder* window)
     : View(itemGO, window),
       m_imgOutline(Bind("imgOutline")),
-      m_topDataPanel(Bind("TopPanel"), this) {}
+      m_topDataPanel(Bind("TopPanel"), this),
+      m_adUpPanel(std::make_unique<ADUpPanel>(Bind("TopLayout/AD_Up"), this)) {}
+
+TopPanel::~TopPanel() = default;
 
 void TopPanel::OnPreOpen() {
+    m_adUpPanel->OnOpen();
     m_topDataPanel.OnOpen();
     OnClick("Btn_map", &TopPanel::OnWorldClick);
+}
+
+void TopPanel::Update() {
+    m_adUpPanel->Update();
 }
 
 void TopPanel::OnWorldClick() {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/Rect.h"
+#include "monetisation/boosts/ADUpView.h"
+
+namespace ham {
+
+/// The column at the main screen's right edge: the speed-up offers, the aircraft's button and the
+/// warning before an interstitial.
+class ADUpPanel : public View {
+public:
+    ADUpPanel(Node* node, Binder* holder);
+
+    void OnOpen();
+    void Update();
+
+private:
+    void ChangeIcons();
+    void Slide(bool show, float seconds);
+    void ShowInterTime(float fill);
+
+    /// In the order of ADUpType.
+    std::deque<ADUpView> m_offerViews;
+    Button* m_btnAircraft = Bind<Button>("Aircraft");
+    Rect* m_interAD = Bind<Rect>("InterAD");
+    Image* m_imgInterADFill = Bind<Image>("InterAD/imgFill");
+    bool m_isShow = true;
+    Scope m_sliding;
+};
+
+}  // namespace ham

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "monetisation/shop/ShopGroupPanel.h"
+
+namespace ham {
+
+/// The shop's chests: a card for each kind but the free manager chest.
+class ChestPanel : public ShopGroupPanel {
+public:
+    ChestPanel(Node* node, Binder* shop) : ShopGroupPanel(node, shop) {}
+
+    void OnOpen() override;
+    void Refresh() override;
+};
+
+}  // namespace ham

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "monetisation/shop/GroupItemView.h"
+
+namespace ham {
+
+/// One section of the shop, laid out like "ui/Prefab/ShopGroup". Its entries are the children of
+/// "plane".
+class ShopGroupPanel : public View {
+public:
+    /// On each opening of the shop: the place for Listen.
+    virtual void OnOpen() {}
+    virtual void Refresh() = 0;
+
+protected:
+    ShopGroupPanel(Node* node, Binder* shop) : View(node, shop), m_plane(Bind("plane")) {}
+
+    /// Gives each item to the SetData of an ItemView. Entries that the template lacks are copies of
+    /// its first, and those left over are hidden.
+    template <class ItemView, class Items>
+    void ShowItems(const Items& items) {
+        size_t count = 0;
+        for (const auto& item : items) {
+            if (count == m_viewList.size()) {
+                m_viewList.push_back(std::make_unique<ItemView>(NextEntry()));
+            }
+            static_cast<ItemView&>(*m_viewList[count++]).SetData(item);
+        }
+        ShowFirst(count);
+    }
+
+private:
+    Node* NextEntry();
+    void ShowFirst(size_t count);
+
+    Node* m_plane;
+    std::vector<std::unique_ptr<GroupItemView>> m_viewList;
+};
+
+}  // namespace ham
