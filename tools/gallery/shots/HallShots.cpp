@@ -34,8 +34,20 @@ HAM_SHOT(HallUpgraded) {
     gallery.Save("HallUpgraded");
 }
 
+HAM_SHOT(HallWorlds) {
+    for (int world : {2, 3}) {
+        GameDriver game{gallery.OnScreen(FullyUpgraded()
+                                             .With("CurWorldID", world)
+                                             .With(fmt::format("{}_PeelSpeed1", world), 25 * world)
+                                             .With(fmt::format("{}_CutSpeed1", world), 25 * world))};
+        game.Run(120);
+        AimCamera(game, kHallMiddle);
+        gallery.Save(fmt::format("HallWorld{}", world));
+    }
+}
+
 HAM_SHOT(HallLevels) {
-    for (int level : {1, 25, 50, 75}) {
+    for (int level : {1, 25}) {
         GameDriver game{gallery.OnScreen(AfterTutorial()
                                              .With("1_PeelCount", 3)
                                              .With("1_CutCount", 3)
