@@ -28,6 +28,18 @@ bool ShopItemInfo::HasNewItem() const {
     return m_itemState == ShopItemState::CanUse && LocalSave::GetBool(UnseenKey(Record()), true);
 }
 
+std::string ShopItemInfo::GetDesc() const {
+    return Record().Desc;
+}
+
+std::string ShopItemInfo::GetProgress() const {
+    const UnLockType type = Record().UnLockType;
+    if (type != UnLockType::Gold && type != UnLockType::Diamond) return "";
+    CurrencyMgr& wallet = CurrencyMgr::Instance();
+    const double held = type == UnLockType::Gold ? wallet.GetCoin() : wallet.Diamond();
+    return ToolMgr::ACNum(held) + "/" + ToolMgr::ACNum(Record().Param);
+}
+
 bool ShopItemInfo::CanUnLock() const {
     const int param = Record().Param;
     switch (Record().UnLockType) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ham {
 
 struct RefShop;
@@ -16,6 +18,10 @@ public:
     const RefShop& Record() const { return *m_refShop; }
     ShopItemState ItemState() const { return m_itemState; }
     bool HasNewItem() const;
+
+    std::string GetDesc() const;
+    /// How near the player is to its price, as in "12/40"; empty when it has none.
+    std::string GetProgress() const;
 
     /// Whether the player meets its condition.
     bool CanUnLock() const;

@@ -32,7 +32,7 @@ void ChestWindow::InitCtrl() {
     m_stand = Bind<Rect>("Root/imgIcon");
     m_imgIcon = Bind<Image>("Root/imgIcon/Icon");
     m_anim = Bind<Animator>("Root/imgIcon/Icon");
-    m_burst = Bind<SpriteBurst>("Root/imgIcon/Burst");
+    m_burst = Bind<SpriteBurst>("Root/Burst");
     m_tip = Bind("Root/imgIcon/tip");
     m_txtTip = Bind<Label>("Root/imgIcon/tip/Text");
     m_info.emplace(Bind("Root/Info"));
