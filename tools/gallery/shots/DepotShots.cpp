@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec3 kDepot{19, 0, 35};
 constexpr Vec3 kHelipad{16, 3, 24};
-constexpr Vec3 kSupplyArea{-34, 0, 33};
+constexpr Vec3 kSupplyArea{-35, 0, 32};
 
 void Await(GameDriver& game, const std::function<bool()>& condition) {
     if (!game.RunUntil(condition, 600)) ReportFailure("The moment for the picture never came");
@@ -38,6 +38,14 @@ HAM_SHOT(DepotFull) {
         game.Run(3);
         gallery.Save(fmt::format("DepotSupply{}", worldID));
     }
+}
+
+HAM_SHOT(DepotSupplyWindow) {
+    GameDriver game{gallery.OnScreen(FullyUpgraded().With("1_RigSpeed", 5))};
+    CurrencyMgr::Instance().AddCoin(1e9);
+    TapInScene(game, AutoAreaViewMgr::Instance().ItemView()->GetNode());
+    game.Run(1.5f);
+    gallery.Save("DepotSupplyWindow");
 }
 
 HAM_SHOT(DepotTruck) {
