@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/CurrencyMgr.h"
 #include "support/BusSpy.h"
@@ -9,6 +10,7 @@
 #include "world/machine/MachineViewMgr.h"
 #include "world/office/OfficeViewMgr.h"
 #include "world/scene/WorldMgr.h"
+#include "world/upgrade/MachineUpgradeWindow.h"
 
 namespace ham {
 namespace {
@@ -93,6 +95,23 @@ TEST(Truck, AFleetTakesTurnsWithoutJumpingOrColliding) {
     }
 }
 
+TEST(Truck, WaitsAtThePathsEndWhileThePeelLanesAreFull) {
+    GameDriver game{FullyUpgraded().With("1_PeelCount", 1).With("1_PeelSpeed1", 1)};
+    const auto isFull = [] { return MachineViewMgr::Instance().PeelMaxCheck(); };
+    const auto isHeld = [&] {
+        const TruckView* head = Office().GetTruck(0);
+        return isFull() && head->State() == TruckState::ToTransport &&
+               head->CarDis() > Office().TruckPath().Length() - 0.1f;
+    };
+    ASSERT_TRUE(game.RunUntil(isHeld, 300));
+
+    const TruckView* truck = Office().GetTruck(0);
+    ASSERT_TRUE(game.RunUntil([&] { return !isHeld(); }));
+    EXPECT_FALSE(isFull());
+    game.Step();
+    EXPECT_EQ(truck->State(), TruckState::Unloading);
+}
+
 TEST(Truck, ATapBoostsItForASecondAndCountsForMissions) {
     GameDriver game{AfterTutorial().With("1_TruckCount", 1)};
     TruckView* truck = Office().GetTruck(0);
@@ -115,17 +134,24 @@ TEST(Truck, ATapBoostsItForASecondAndCountsForMissions) {
 TEST(Truck, TheBubbleSellsTrucksThatParkInTheirBaysUntilTheDepotIsFull) {
     GameDriver game{AfterTutorial()};
     CurrencyMgr::Instance().AddCoin(1e30);
-    const Node* bubble = Office().GetNode()->Find("Unlock");
-    const Node* button = bubble->Find("Canvas/Image/Btn");
+    const Node* button = Office().GetNode()->Find("Unlock/Canvas/Image/Btn");
 
     for (const float bay : {15.0f, 10.0f, 5.0f}) {
-        PanTo(game, bubble->Position());
+        Send::SendMsg(SendType::GoToMissionTarget, MissionType::TruckCount);
+        game.Run(1.2f);
         game.Tap(button);
         EXPECT_EQ(Trucks().back()->CarDis(), bay);
         game.Run(1.2f);
     }
     EXPECT_EQ(Trucks().size(), 4u);
     EXPECT_FALSE(button->IsActiveInScene());
+}
+
+TEST(Office, ATapOnItOpensTheHallsWindow) {
+    GameDriver game{AfterTutorial()};
+    PanTo(game, Office().Center()->Position());
+    game.Tap(Camera::Main()->WorldToScreen(Office().GetNode()->Find("office/Coin")->Position()));
+    EXPECT_TRUE(game.IsOpen<MachineUpgradeWindow>());
 }
 
 TEST(Truck, StandsStillWhileTheTutorialTalks) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec3 kDepot{19, 0, 35};
 constexpr Vec3 kHelipad{16, 3, 24};
+constexpr Vec3 kZipLine{-23, 2, 33};
 constexpr Vec3 kSupplyArea{-35, 0, 32};
 
 void Await(GameDriver& game, const std::function<bool()>& condition) {
@@ -46,6 +47,14 @@ HAM_SHOT(DepotSupplyWindow) {
     TapInScene(game, AutoAreaViewMgr::Instance().ItemView()->GetNode());
     game.Run(1.5f);
     gallery.Save("DepotSupplyWindow");
+}
+
+HAM_SHOT(DepotZipLine) {
+    GameDriver game{gallery.OnScreen(FullyUpgraded())};
+    AimCamera(game, kZipLine, 24);
+    Await(game, [] { return !AutoAreaViewMgr::Instance().ItemView()->MoveList().empty(); });
+    game.Run(5.5f);
+    gallery.SaveStrip("DepotZipLine", 4, [&] { game.Run(1.6f); });
 }
 
 HAM_SHOT(DepotTruck) {
