@@ -6,8 +6,10 @@
 #include "framework/core/ToolMgr.h"
 #include "monetisation/boosts/DoubleRVMgr.h"
 #include "progression/orders/OrderMgr.h"
+#include "progression/tutorial/TutorialMgr.h"
 #include "support/BusSpy.h"
 #include "support/Plant.h"
+#include "world/camera/CameraViewMgr.h"
 #include "world/logistics/TrainViewMgr.h"
 #include "world/machine/MachineMgr.h"
 #include "world/machine/MachineViewMgr.h"
@@ -276,6 +278,38 @@ TEST(Dispatch, AWorldSwitchEndsAllWorkAndTheWorldRunsAgainOnReturn) {
         EXPECT_TRUE(StandsAtItsDock(Yard().GetTrain(0)));
         EXPECT_TRUE(game.RunUntil([&] { return GoodsIn(Yard().GetTrain(0)) == pile; }, 90));
     }
+}
+
+TEST(Dispatch, TheFirstHamLeadsTheTutorialFromThePressToItsSale) {
+    using Step = BaseTutorialState;
+    Dispatch game{GameSetup{}};
+    TutorialMgr& tutorial = TutorialMgr::Instance();
+    while (tutorial.baseTutorialState() != Step::Product) {
+        tutorial.NextBaseTutorial(tutorial.baseTutorialState());
+    }
+
+    MachineMgr::Instance().GetStation(0)->AddItem();
+    EXPECT_EQ(tutorial.baseTutorialState(), Step::WaitProductComplete);
+    EXPECT_EQ(CameraViewMgr::Instance().TargetTr(), Station().GetNode()->Children().back());
+    game.Run(6.1f);
+    EXPECT_EQ(tutorial.baseTutorialState(), Step::Forklift);
+    ASSERT_TRUE(RunUntilForklift(game, Back));
+    EXPECT_EQ(tutorial.baseTutorialState(), Step::Forklift);
+    game.Run(1.1f);
+    EXPECT_EQ(tutorial.baseTutorialState(), Step::UpgradeOffice);
+}
+
+// Orders are sized on the assumption that a forklift delivers a load every 20 seconds.
+TEST(Dispatch, TheYardKeepsUpWithFiveBusyForklifts) {
+    GameSetup setup = WithPile(500).With("1_MachineLv", 5).With("1_ForkliftCount", 5).With("1_ForkliftCapacity", 5);
+    for (int i = 1; i < 5; ++i) setup.save[Util::GetSaveKey("Statio_CurItemCount", 1, i)] = 500;
+    setup.frameTime = 0.1f;
+    Dispatch game{setup};
+    game.Run(20);
+
+    BusSpy sales{SendType::AddOrder};
+    game.Run(200);
+    EXPECT_GE(sales.Take().size(), 5u * 200 / 20);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ HAM_SHOT(DispatchTrains) {
     if (!game.RunUntil([&] { return train.InMove(); })) ReportFailure("No train left");
     gallery.SaveStrip("DispatchDeparture", 4, [&] { game.Run(1.7f); });
 
+    AimCamera(game, {-40, 0, 0}, 42);
+    gallery.Save("DispatchQueue");
+
     AimCamera(game, {-8, 0, 2}, 42);
     OrderMgr::Instance().CurOrderInfo()->AcceptOrder();
     game.Run(0.2f);
