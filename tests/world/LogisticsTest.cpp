@@ -215,7 +215,7 @@ TEST(Trains, AFullTrainLeavesOnlyFromTheFrontAndEachComesBackToItsOwnDock) {
     EXPECT_EQ(second.GetCanUseCarriage(), nullptr) << "it is moving up";
 
     // The first train is on its way back when the third leaves, and its dock changes again.
-    ASSERT_TRUE(game.RunUntil([&] { return third.CurPosID() == 0 && !third.InMove(); }));
+    ASSERT_TRUE(game.RunUntil([&] { return third.CurPosID() == 0 && StandsAtItsDock(third); }));
     Fill(third);
     game.Run(20);
     for (int i = 0; i < 3; ++i) {
@@ -301,7 +301,10 @@ TEST(Dispatch, TheFirstHamLeadsTheTutorialFromThePressToItsSale) {
 
 // Orders are sized on the assumption that a forklift delivers a load every 20 seconds.
 TEST(Dispatch, TheYardKeepsUpWithFiveBusyForklifts) {
-    GameSetup setup = WithPile(500).With("1_MachineLv", 5).With("1_ForkliftCount", 5).With("1_ForkliftCapacity", 5);
+    GameSetup setup = WithPile(500)
+                          .With("1_MachineLv", 5)
+                          .With("1_ForkliftCount", 5)
+                          .With("1_ForkliftCapacity", 5);
     for (int i = 1; i < 5; ++i) setup.save[Util::GetSaveKey("Statio_CurItemCount", 1, i)] = 500;
     setup.frameTime = 0.1f;
     Dispatch game{setup};
