@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SDKBundle/Internal/AdManager.h"
-#include "monetisation/ads/AdOffer.h"
+#include "framework/ui/AdOffer.h"
 #include "monetisation/ads/MyAdManager.h"
 #include "monetisation/ads/NoAdsMgr.h"
 #include "support/BusSpy.h"

@@ -46,8 +46,11 @@ TEST(Camera, TheGroundFollowsAFingerUpToTheLimits) {
 
 TEST(Camera, APinchZoomsBetweenTheLimitsButNotInTheTutorial) {
     for (const auto& [setup, closed, spread] :
-         {std::tuple{AfterTutorial(), 42.0f, 24.0f}, {GameSetup{}, 32.0f, 32.0f}}) {
+         {std::tuple{AfterTutorial(), 42.0f, 24.0f}, {GameSetup{}, 30.0f, 30.0f}}) {
         GameDriver game{setup};
+        // The tutorial's first touch sends the camera to the pens.
+        game.Tap(Vec2{1});
+        game.Run(3);
         const Vec3 before = Eye();
         game.Pinch(0.5f, 1);
         game.Run(0.3f);

@@ -4,8 +4,10 @@
 #include "engine/ui/Image.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/ToolMgr.h"
+#include "progression/daily/SignWindow.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/BusSpy.h"
+#include "support/Goals.h"
 #include "support/Plant.h"
 #include "support/UiFaults.h"
 #include "world/autoarea/AutoAreaMgr.h"
@@ -187,12 +189,6 @@ TEST(UpgradeWindow, OffersNothingWithoutAnAd) {
     EXPECT_FALSE(row->Find("Btn_free")->IsActive());
 }
 
-void SkipTutorialTo(BaseTutorialState step) {
-    TutorialMgr& tutorial = TutorialMgr::Instance();
-    while (tutorial.baseTutorialState() != step)
-        tutorial.NextBaseTutorial(tutorial.baseTutorialState());
-}
-
 /// Presses twice where the finger points: the free upgrade in row `index`, then the close button.
 template <class Window>
 void FollowTheFinger(GameDriver& game, size_t index) {
@@ -260,6 +256,7 @@ TEST(UnlockBubble, SellsOnlyWhatThePurseCanPayAndSitsOutTheTutorial) {
     EXPECT_FALSE(bubble.GetNode()->IsActive());
 
     SkipTutorialTo(BaseTutorialState::None);
+    WindowMgr::CloseWindow<SignWindow>();
     game.Run(2);
     bubble.Show(&Price(), InView(), [&] { ++bought; });
     const Node* button = bubble.GetNode()->Find("Canvas/Image/Btn");

@@ -4,6 +4,8 @@
 #include "framework/ui/EmptyWindows.h"
 #include "framework/ui/LoadingWindow.h"
 #include "framework/ui/MainWindow.h"
+#include "progression/tutorial/GuideWindow.h"
+#include "progression/tutorial/TutorialMgr.h"
 
 namespace ham {
 namespace {
@@ -12,7 +14,11 @@ namespace {
 constexpr int kClosedGroups = 5;
 
 void EnterMain() {
-    WindowMgr::OpenWindow<MainWindow>();
+    if (TutorialMgr::Instance().InBaseTutorial()) {
+        WindowMgr::OpenWindow<GuideWindow>();
+    } else {
+        WindowMgr::OpenWindow<MainWindow>();
+    }
     BattleMgr::Instance().StartBattle();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/data/RefLanguage.h"
+#include "monetisation/ads/AdType.h"
 #include "monetisation/boosts/ADUpInfo.h"
 #include "monetisation/boosts/OfferLook.h"
 

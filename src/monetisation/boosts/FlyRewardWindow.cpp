@@ -4,6 +4,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/data/RefLanguage.h"
+#include "monetisation/ads/AdType.h"
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/OfferLook.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/ui/AdOffer.h"
 #include "framework/ui/BaseWindow.h"
-#include "monetisation/ads/AdOffer.h"
 
 namespace ham {
 

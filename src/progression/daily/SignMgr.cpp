@@ -6,6 +6,7 @@
 #include "framework/core/Send.h"
 #include "framework/data/ProgressionRecords.h"
 #include "progression/chests/ChestMgr.h"
+#include "progression/daily/SignWindow.h"
 
 namespace ham {
 namespace {
@@ -48,6 +49,10 @@ const SignInfo* SignMgr::GetSignInfo(int day) const {
 bool SignMgr::HasCanSign() {
     RefreshStates();
     return std::ranges::count(m_signInfoList, SignState::CanSign, &SignInfo::signState) > 0;
+}
+
+void SignMgr::OpenWindow() {
+    if (HasCanSign()) WindowMgr::OpenWindow<SignWindow>();
 }
 
 void SignMgr::TrySign(int day, bool isAD) {

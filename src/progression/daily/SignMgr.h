@@ -25,6 +25,9 @@ public:
     /// Looks at the date again, and brings every day's state up to it.
     bool HasCanSign();
 
+    /// Shows the calendar if a day can be signed.
+    void OpenWindow();
+
     /// Signs that day if it is the one due. An ad doubles its reward.
     void TrySign(int day, bool isAD);
 

@@ -87,6 +87,10 @@ MissionInfo::MissionInfo(MissionWorldGroup& group, int missionIndex)
     Refresh();
 }
 
+float MissionInfo::Progress() const {
+    return m_targetValue > 0 ? static_cast<float>(m_curValue / m_targetValue) : 0;
+}
+
 std::string MissionInfo::GetDesc() const {
     if (!m_data) return {};
     const std::string target =

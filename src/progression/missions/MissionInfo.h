@@ -20,10 +20,13 @@ public:
     const RefMission* Ref() const { return m_data ? &m_data->ref : nullptr; }
     MissionType Type() const { return m_data ? m_data->ref.MissionType : MissionType::Null; }
     MissionState State() const { return m_state.Get(); }
+    bool IsClaimed() const { return State() == MissionState::Complete; }
 
     /// Whole numbers both.
     double CurValue() const { return m_curValue; }
     double TargetValue() const { return m_targetValue; }
+    /// The share of the target that has been reached.
+    float Progress() const;
 
     /// The reward before the managers' bonus.
     int Reward() const { return m_data ? m_data->ref.RewardValue : 0; }

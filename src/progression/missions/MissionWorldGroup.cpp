@@ -9,10 +9,6 @@ namespace {
 
 constexpr auto kUsedUpKey = "MISSION_USED_UP_KEY";
 
-bool IsClaimed(const MissionInfo& slot) {
-    return slot.State() == MissionState::Complete;
-}
-
 }  // namespace
 
 MissionWorldGroup::MissionWorldGroup(int worldID)
@@ -59,7 +55,7 @@ void MissionWorldGroup::RefreshMissionTip() {
 }
 
 bool MissionWorldGroup::IsCurMissionAllComplete() const {
-    return !m_isUsedUp && std::ranges::all_of(m_curMissionList, IsClaimed);
+    return !m_isUsedUp && std::ranges::all_of(m_curMissionList, &MissionInfo::IsClaimed);
 }
 
 void MissionWorldGroup::AllComplete() {
@@ -77,9 +73,9 @@ void MissionWorldGroup::SetMissionInfo(MissionInfo& slot) {
 
 void MissionWorldGroup::OfferNextSet() {
     for (MissionInfo& slot : m_curMissionList) {
-        if (IsClaimed(slot)) SetMissionInfo(slot);
+        if (slot.IsClaimed()) SetMissionInfo(slot);
     }
-    m_isUsedUp = std::ranges::all_of(m_curMissionList, IsClaimed);
+    m_isUsedUp = std::ranges::all_of(m_curMissionList, &MissionInfo::IsClaimed);
     LocalSave::SetBool(Util::GetSaveKey(kUsedUpKey, m_worldID), m_isUsedUp);
 }
 

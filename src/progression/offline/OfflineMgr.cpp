@@ -7,6 +7,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
 #include "framework/core/TimeMgr.h"
+#include "progression/offline/OfflineWindow.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/machine/MachineMgr.h"
 
@@ -87,6 +88,7 @@ void OfflineMgr::Offer(int64_t offlineTime, int64_t realTime) {
     m_reward += income * static_cast<double>(offlineTime) * kRewardMul;
     if (m_reward <= 0) return;
     m_realTime += realTime;
+    OfflineWindow::Instance().OpenWindow();
 }
 
 }  // namespace ham

@@ -1,6 +1,7 @@
 #include "progression/orders/OrderMgr.h"
 
 #include "framework/core/Send.h"
+#include "progression/orders/OrderWindow.h"
 #include "world/scene/WorldMgr.h"
 
 namespace ham {
@@ -11,6 +12,7 @@ void OrderMgr::Init() {
     Send::RegisterMsg(SendType::SaveData, this, &OrderMgr::OnSaveData);
     Send::RegisterMsg(SendType::WorldChange, this, &OrderMgr::OnWorldChange);
     Send::RegisterMsg(SendType::RefreshSecondTime, this, &OrderMgr::OnRefreshSecondTime);
+    Send::RegisterMsg(SendType::GoToMissionTarget, this, &OrderMgr::OnGoToMissionTarget);
 }
 
 OrderInfo* OrderMgr::CurOrderInfo() {
@@ -36,6 +38,10 @@ void OrderMgr::OnWorldChange() {
 
 void OrderMgr::OnRefreshSecondTime() {
     if (OrderInfo* order = CurOrderInfo()) order->Tick();
+}
+
+void OrderMgr::OnGoToMissionTarget(const Payload& msg) {
+    if (msg.Get<MissionType>(0) == MissionType::CompleteOrder) WindowMgr::OpenWindow<OrderWindow>();
 }
 
 }  // namespace ham

@@ -28,6 +28,7 @@ private:
     void OnSaveData();
     void OnWorldChange();
     void OnRefreshSecondTime();
+    void OnGoToMissionTarget(const Payload& msg);
 
     PerWorld<OrderInfo> m_infoDic;
 };

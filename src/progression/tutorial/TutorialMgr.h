@@ -4,10 +4,13 @@
 #include <map>
 
 #include "engine/core/App.h"
+#include "engine/core/Handle.h"
 #include "progression/Saved.h"
 
 namespace ham {
 
+class ForkliftView;
+class TruckView;
 struct RefGuideDes;
 
 /// Any other number, such as the 2 that follows the base tutorial, means that none runs.
@@ -51,10 +54,14 @@ public:
 
     /// Whether the guide offers its boost button.
     bool CanAddSpeed() const;
+    /// Keeps the tap boost of the vehicle that the step follows on for this frame.
+    void SpeedUp();
 
 private:
     void CheckTutorial();
     void SetState();
+    /// Has the camera follow what the step is about, and remembers it if it is a vehicle.
+    void ShowSubject();
     void Finish();
     void OnGoldChange();
 
@@ -62,6 +69,8 @@ private:
     SavedInt m_gameCount{"GameCount"};
     BaseTutorialState m_state = BaseTutorialState::Welcome;
     std::map<int, const RefGuideDes*> m_guideDesDic;
+    Handle<TruckView> m_firstTruck;
+    Handle<ForkliftView> m_firstForklift;
 };
 
 }  // namespace ham

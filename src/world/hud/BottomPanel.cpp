@@ -6,7 +6,9 @@
 #include "monetisation/boosts/DoubleRVMgr.h"
 #include "monetisation/boosts/DoubleRVWindow.h"
 #include "monetisation/shop/ShopWindow.h"
+#include "progression/missions/MissionWindow.h"
 #include "progression/offline/OfflineMgr.h"
+#include "progression/orders/OrderPanel.h"
 
 namespace ham {
 namespace {
@@ -19,12 +21,20 @@ constexpr float kMarketingLift = 100;
 BottomPanel::BottomPanel(Node* itemGO, Binder* window)
     : View(itemGO, window),
       m_rightBtns(Bind<Rect>("BtnsRight")),
-      m_defaultRightBtnsPos(m_rightBtns->AnchoredPosition()) {}
+      m_defaultRightBtnsPos(m_rightBtns->AnchoredPosition()),
+      m_orderPanel(std::make_unique<OrderPanel>(Bind("Order"), this)) {}
+
+BottomPanel::~BottomPanel() = default;
 
 void BottomPanel::OnPreOpen() {
     RefreshRightBtnPos();
     RefreshDoubleRVTime();
+    m_orderPanel->OnOpen();
     InitMsg();
+}
+
+void BottomPanel::OnBtnAchievementClick() {
+    WindowMgr::OpenWindow<MissionWindow>();
 }
 
 void BottomPanel::InitMsg() {

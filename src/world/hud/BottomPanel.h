@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/ui/View.h"
 
 namespace ham {
 
+class OrderPanel;
 class Rect;
 
 /// The bottom of the main screen: the shop, double income with its countdown, and the order.
@@ -11,8 +14,12 @@ class BottomPanel : public View {
 public:
     /// It listens from OnPreOpen until `window` closes.
     BottomPanel(Node* itemGO, Binder* window);
+    ~BottomPanel() override;
 
     void OnPreOpen();
+
+    /// No button leads here.
+    static void OnBtnAchievementClick();
 
 private:
     void InitMsg();
@@ -23,6 +30,7 @@ private:
 
     Rect* m_rightBtns;
     Vec2 m_defaultRightBtnsPos;
+    std::unique_ptr<OrderPanel> m_orderPanel;
 };
 
 }  // namespace ham

@@ -8,6 +8,7 @@
 namespace ham {
 
 class ADUpPanel;
+class TopMissionPanel;
 
 /// The top of the main screen: the counters, the world button, the mission and the offers.
 class TopPanel : public View {
@@ -19,18 +20,15 @@ public:
     void OnPreOpen();
     void Update();
 
-    /// The glow that tells the player that the mission's upgrade can be bought.
-    Node* ImgOutline() const { return m_imgOutline; }
-
     /// No button leads here.
     static void OnSettingClick();
 
 private:
     void OnWorldClick();
 
-    Node* m_imgOutline;
     TopDataPanel m_topDataPanel;
     std::unique_ptr<ADUpPanel> m_adUpPanel;
+    std::unique_ptr<TopMissionPanel> m_topMissionPanel;
 };
 
 }  // namespace ham

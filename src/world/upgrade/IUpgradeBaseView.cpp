@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/SpriteBurst.h"
 #include "framework/core/ToolMgr.h"
-#include "monetisation/ads/AdOffer.h"
+#include "framework/ui/AdOffer.h"
 #include "monetisation/ads/MyAdManager.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/upgrade/BaseUpgradeData.h"

@@ -4,9 +4,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/motion/Routine.h"
-#include "monetisation/ads/AdType.h"
 
 namespace ham {
+
+enum class AdType;
 
 /// An offer that is settled once, whichever of its buttons are pressed and however fast. A window
 /// with an ad button keeps one as a member, and sends every way of answering through it:

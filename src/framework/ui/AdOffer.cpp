@@ -1,4 +1,4 @@
-#include "monetisation/ads/AdOffer.h"
+#include "framework/ui/AdOffer.h"
 
 #include "monetisation/ads/MyAdManager.h"
 

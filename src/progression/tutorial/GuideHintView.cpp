@@ -1,0 +1,17 @@
+#include "progression/tutorial/GuideHintView.h"
+
+#include "engine/ui/Label.h"
+#include "framework/data/ProgressionRecords.h"
+
+namespace ham {
+
+void GuideHintView::Show(const RefGuideDes* hint) {
+    Hide();
+    if (hint) {
+        Util::SetText(Bind<Label>("Hint/Hint_bg/txtDes"), hint->Desc);
+        Bind("Hint/Managers")->SetLocalScale(Vec3(hint->Dir, 1, 1));
+    }
+    GetNode()->SetActive(true);
+}
+
+}  // namespace ham
