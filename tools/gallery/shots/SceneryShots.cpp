@@ -1,5 +1,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "gallery/Gallery.h"
 #include "support/Plant.h"
 
@@ -18,6 +19,12 @@ GameSetup InWorld(int worldID) {
     return FullyUpgraded().With("CurWorldID", worldID);
 }
 
+void HideInterface() {
+    Scene::Instance().Root()->Visit([](Node& node) {
+        if (node.Name() == "UIRoot") node.SetActive(false);
+    });
+}
+
 void SaveTour(Gallery& gallery, std::string_view name, std::span<const Vec3> stops, float view) {
     for (const int worldID : {1, 2, 3}) {
         GameDriver game{gallery.OnScreen(InWorld(worldID))};
@@ -32,13 +39,14 @@ void SaveTour(Gallery& gallery, std::string_view name, std::span<const Vec3> sto
 }  // namespace
 
 HAM_SHOT(SceneryOverview) {
-    constexpr float kDistance = 135;
+    constexpr float kDistance = 120;
     for (const int worldID : {1, 2, 3}) {
         GameSetup setup = InWorld(worldID);
         setup.screen = {1600, 1200};
         GameDriver game{setup};
         game.Run(20);
         AimCamera(game, kSiteMiddle, kWidestView);
+        HideInterface();
         Node& eye = *Camera::Main()->GetNode();
         eye.SetPosition(kSiteMiddle - eye.Forward() * kDistance);
         gallery.Save(fmt::format("SceneryOverview{}", worldID));
