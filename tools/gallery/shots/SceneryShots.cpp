@@ -29,6 +29,7 @@ void SaveTour(Gallery& gallery, std::string_view name, std::span<const Vec3> sto
     for (const int worldID : {1, 2, 3}) {
         GameDriver game{gallery.OnScreen(InWorld(worldID))};
         game.Run(4);
+        HideInterface();
         auto stop = stops.begin();
         const auto moveOn = [&] { AimCamera(game, *stop++, view); };
         moveOn();
