@@ -4,6 +4,8 @@
 #include "engine/ui/ScrollView.h"
 #include "monetisation/shop/ChestPanel.h"
 #include "monetisation/shop/TimeWarpPanel.h"
+#include "monetisation/store/AdTicketPanel.h"
+#include "monetisation/store/IAPPanel.h"
 
 namespace ham {
 
@@ -24,6 +26,12 @@ void ShopWindow::InitCtrl() {
     m_scroll = Bind<ScrollView>("Root/Scroll");
     AddGroup<ChestPanel>(ShopPageType::Chest);
     AddGroup<TimeWarpPanel>(ShopPageType::TimeWarp);
+    AddGroup<IAPPanel>(ShopPageType::Diamond);
+    AddGroup<AdTicketPanel>(ShopPageType::Ticket);
+    m_iapList.emplace_back(IAPRewardType::MarketingExpert,
+                           Bind("Root/Scroll/groups/MarketingExpert"));
+    m_iapList.emplace_back(IAPRewardType::OfflineManager,
+                           Bind("Root/Scroll/groups/OfflineManager"));
 }
 
 void ShopWindow::OnPreOpen() {
@@ -46,6 +54,7 @@ void ShopWindow::OnOpen() {
 
 void ShopWindow::RefreshList() {
     for (const auto& [page, group] : m_groups) group->Refresh();
+    for (IAPItemView& offer : m_iapList) offer.RefreshData();
 }
 
 Routine ShopWindow::ScrollToPage() {

@@ -34,6 +34,8 @@ public:
     ResearchState State() const { return m_state; }
     void RefrshState();
     bool IsUnlock() const { return m_isUnlock; }
+    /// From its start until it is claimed.
+    bool IsStarted() const { return !m_isUnlock && m_researchTime != 0; }
 
     /// The Unix second at which the timer counts as started; 0 before that.
     int64_t ResearchTime() const { return m_researchTime; }

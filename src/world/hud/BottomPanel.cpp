@@ -6,6 +6,9 @@
 #include "monetisation/boosts/DoubleRVMgr.h"
 #include "monetisation/boosts/DoubleRVWindow.h"
 #include "monetisation/shop/ShopWindow.h"
+#include "monetisation/store/NoAdPlusWindow.h"
+#include "progression/chests/ChestMgr.h"
+#include "progression/managers/ManagerPositionWindow.h"
 #include "progression/missions/MissionWindow.h"
 #include "progression/offline/OfflineMgr.h"
 #include "progression/orders/OrderPanel.h"
@@ -38,10 +41,23 @@ void BottomPanel::OnBtnAchievementClick() {
 }
 
 void BottomPanel::InitMsg() {
+    OnClick("Btns/Noads/btnNoads", &BottomPanel::OnBtnNoadClick);
     OnClick("Btns/Shop/btnShop", &BottomPanel::OnBtnShopClick);
     OnClick("btnDoubleRV", &BottomPanel::OnDoubleRVClick);
     Listen(SendType::MgrTutorialChange, &BottomPanel::RefreshRightBtnPos);
     Listen(SendType::RefreshSecondTime, &BottomPanel::RefreshDoubleRVTime);
+}
+
+void BottomPanel::OnManagersClick() {
+    WindowMgr::OpenWindow<ManagerPositionWindow>();
+}
+
+void BottomPanel::OnFreeChestClick() {
+    ChestMgr::Instance().OpenFreeMgrChest();
+}
+
+void BottomPanel::OnBtnNoadClick() {
+    WindowMgr::OpenWindow<NoAdPlusWindow>();
 }
 
 void BottomPanel::OnBtnShopClick() {

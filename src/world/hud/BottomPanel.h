@@ -18,11 +18,14 @@ public:
 
     void OnPreOpen();
 
-    /// No button leads here.
+    /// No button leads to these.
     static void OnBtnAchievementClick();
+    static void OnManagersClick();
+    static void OnFreeChestClick();
 
 private:
     void InitMsg();
+    void OnBtnNoadClick();
     void OnBtnShopClick();
     void OnDoubleRVClick();
     void RefreshRightBtnPos();

@@ -3,6 +3,7 @@
 #include "framework/ui/SettingWindow.h"
 #include "monetisation/boosts/ADUpPanel.h"
 #include "progression/missions/TopMissionPanel.h"
+#include "progression/research/ResearchWindow.h"
 #include "world/scene/WorldWindow.h"
 
 namespace ham {
@@ -33,6 +34,10 @@ void TopPanel::OnWorldClick() {
 
 void TopPanel::OnSettingClick() {
     WindowMgr::OpenWindow<SettingWindow>();
+}
+
+void TopPanel::OnResearchClick() {
+    WindowMgr::OpenWindow<ResearchWindow>();
 }
 
 }  // namespace ham

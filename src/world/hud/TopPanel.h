@@ -20,8 +20,9 @@ public:
     void OnPreOpen();
     void Update();
 
-    /// No button leads here.
+    /// No button leads to these.
     static void OnSettingClick();
+    static void OnResearchClick();
 
 private:
     void OnWorldClick();

@@ -1,0 +1,12 @@
+#include "monetisation/store/IAPPanel.h"
+
+#include "monetisation/store/IAPView.h"
+#include "monetisation/store/MyIAPManager.h"
+
+namespace ham {
+
+void IAPPanel::Refresh() {
+    ShowItems<IAPView>(MyIAPManager::Instance().GetIAPList(IAPRewardType::Diamond));
+}
+
+}  // namespace ham
