@@ -126,6 +126,30 @@ TEST(MissionWindows, RowsClaimOrLeadToTheirTarget) {
     EXPECT_FALSE(game.IsOpen<MissionWindow>());
 }
 
+TEST(MissionWindows, AWorldsLastSetIsPaidOnceAndThenRests) {
+    GameSetup setup = AfterTutorial();
+    setup.assets["refdata/mission.txt"] =
+        "One set.\n"
+        "MissionId\tMissionType\tIconStr\tMissionMethod\tFactorId\tCondition\tDesc\tRewardType\t"
+        "RewardValue\n"
+        "1\tClickAcc\tup_tap\tSingle\t1\t1\tTap\tCoin\t1\n"
+        "2\tOpenChest\tup_tap\tSingle\t1\t1\tOpen\tCoin\t1\n"
+        "3\tCompleteOrder\tup_tap\tSingle\t1\t1\tDeliver\tCoin\t1\n";
+    Player game{setup};
+    ClaimAllMissions(game);
+    WindowMgr::OpenWindow<MissionWindow>();
+    game.Hammer<MissionWindow>({"Root/bg/Total/Btn_ADS", "Root/bg/Total/Btn_collect"});
+    game.Run(kAdTime);
+    EXPECT_FALSE(game.Shows<MissionWindow>("Root/bg/Total/Btn_collect"));
+    game.Tap<MissionWindow>("Root/bg/Btn_closed");
+    game.Tap<MissionRewardWindow>("Root/bg/Nothanks");
+    EXPECT_EQ(Diamonds(), 20);
+
+    game.RestartAfter();
+    EXPECT_FALSE(game.IsOpen<MissionRewardWindow>());
+    EXPECT_TRUE(game.Shows<MainWindow>(kTopMission + "panel/1/Finished"));
+}
+
 constexpr auto kOrderButton = "Root/Bottom/Order";
 constexpr auto kAccept = "Root/bg/Accept/Btn_Accept";
 constexpr auto kMoreTime = "Root/bg/DoOrder/layout/Btn_ads";

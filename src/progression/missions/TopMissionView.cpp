@@ -47,8 +47,7 @@ void TopMissionView::Refresh() {
     m_btnCollect->SetActive(mission.CanComplete());
     m_finished->SetActive(mission.IsClaimed());
     m_progress->SetActive(!mission.IsClaimed());
-    // The two buttons share one place.
-    m_btnGo->SetActive(!mission.IsClaimed() && !mission.CanComplete());
+    m_btnGo->SetActive(!mission.IsClaimed());
 }
 
 void TopMissionView::OnCollectClick() {
