@@ -4,7 +4,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/Plant.h"
+#include "world/camera/CameraViewMgr.h"
 
 namespace ham {
 namespace {
@@ -29,7 +32,15 @@ int CountBareCells() {
     return int(std::ranges::count(dressed, false));
 }
 
-TEST(Scenery, EveryWorldIsDressedToTheCornersOfTheWidestView) {
+std::vector<Node*> BuildingCenters() {
+    std::vector<Node*> centers;
+    Scene::Instance().Root()->Visit([&](Node& node) {
+        if (node.Name() == "center") centers.push_back(&node);
+    });
+    return centers;
+}
+
+TEST(Scenery, EveryWorldIsDressedWhereverTheCameraLooks) {
     for (const int worldID : {1, 2, 3}) {
         GameSetup setup = FullyUpgraded().With("CurWorldID", worldID);
         setup.screen = {720, 960};
@@ -40,6 +51,14 @@ TEST(Scenery, EveryWorldIsDressedToTheCornersOfTheWidestView) {
             PanTo(game, beyond);
             EXPECT_EQ(CountBareCells(), 0)
                 << "world " << worldID << ", towards " << beyond.x << ", " << beyond.z;
+        }
+        // A move to a building raises the camera, and so shows more.
+        const std::vector<Node*> buildings = BuildingCenters();
+        EXPECT_FALSE(buildings.empty());
+        for (const Node* center : buildings) {
+            CameraViewMgr::Instance().LookToBuild(center->Position());
+            game.Run(1.1f);
+            EXPECT_EQ(CountBareCells(), 0) << center->FullPath();
         }
     }
 }
