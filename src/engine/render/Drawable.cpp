@@ -33,7 +33,6 @@ void Drawable::OnDisable() {
 void BuildDrawList(DrawList& list) {
     list.light = {};
     list.meshes.clear();
-    UiSystem::Instance().Draw(list.ui);
     if (const Camera* camera = Camera::Main()) {
         list.camera = {camera->GetNode()->Position(), camera->Projection() * camera->View()};
         for (const Drawable* drawable : Drawables::Instance().running) drawable->AddTo(list);

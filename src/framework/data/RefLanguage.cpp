@@ -11,7 +11,7 @@ std::string RefLanguage::GetValue(const std::string& key) {
 
     std::string text = row->second.*LanguageMgr::Instance().Current().column;
     for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;)
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     return text.empty() ? key : text;
 }
 
