@@ -38,7 +38,9 @@ public:
         for (const MeshInstance& instance : m_list.meshes) m_instances.push_back(&instance);
         m_pool.Hold(m_instances);
         m_atlas.Bind(int(Screen::Instance().size.y));
-        for (const UiPolygon& polygon : m_list.ui.polygons) m_atlas.Find(polygon.brush);
+        for (const UiPolygon& polygon : m_list.ui.polygons) {
+            if (!m_atlas.Find(polygon.brush)) m_atlas.Clear();
+        }
     }
 
 private:
@@ -82,7 +84,7 @@ double SecondsToOpen(const WindowOpening& window) {
 
 /// Each window is the first that its game opens. The label has the runners-up.
 void OpenWindow(benchmark::State& state) {
-    constexpr int kNamed = 40;
+    constexpr int kNamed = 5;
     const GlWindow window{GlWindow::Kind::Offscreen};
     std::multimap<double, std::string, std::greater<>> times;
     for (auto _ : state) {

@@ -85,14 +85,18 @@ void RenderFrame(benchmark::State& state) {
     const auto keepHighest = [&](const char* counter, std::size_t count) {
         state.counters[counter] = std::max(state.counters[counter].value, double(count));
     };
+    double cpuSeconds = 0;
     for (auto _ : state) {
         game.Run(0.5f);
+        const double cpuBefore = CpuSeconds();
         FrameStats stats;
         state.SetIterationTime(SecondsFor([&] { stats = display.Show(); }));
+        cpuSeconds += CpuSeconds() - cpuBefore;
         keepHighest("draw_calls", stats.Total().drawCalls);
         keepHighest("triangles", stats.Total().triangles);
         keepHighest("in_shadow_pass", stats.shadows.triangles);
     }
+    state.counters["cpu_ms"] = {cpuSeconds * 1000, benchmark::Counter::kAvgIterations};
     ExpectSpeedUps();
     state.SetLabel(
         fmt::format("world {} at ({:.0f}, {:.0f})", sight.worldID, sight.point.x, sight.point.z));

@@ -21,15 +21,18 @@ namespace {
 
 constexpr std::array kSpeedUps{ADUpType::ExcavatorUp, ADUpType::TruckUp, ADUpType::ForkliftUp};
 constexpr float kHighestMultiplier = 4;
+constexpr float kLongestWaitForOffers = 120;
 constexpr float kFillTime = 55;
 
 const std::string kMainWindow = "MainWindow";
 
-bool AllSpeedUpsAre(ADUpState state) {
-    return std::ranges::all_of(kSpeedUps, [&](ADUpType type) {
-        const ADUpInfo& info = ADUpMgr::Instance().GetInfo(type);
-        return info.State() == state && info.CurMul() == kHighestMultiplier;
-    });
+bool IsAtHighest(ADUpType type) {
+    const ADUpInfo& info = ADUpMgr::Instance().GetInfo(type);
+    return info.State() != ADUpState::Ready && info.CurMul() == kHighestMultiplier;
+}
+
+bool IsRunning(ADUpType type) {
+    return IsAtHighest(type) && ADUpMgr::Instance().GetInfo(type).State() == ADUpState::InUse;
 }
 
 std::set<std::string> ShippedWindows() {
@@ -53,15 +56,20 @@ void GoToWorld(GameDriver& game, int worldID) {
 }
 
 void StartSpeedUps(GameDriver& game) {
-    if (game.RunUntil([] { return AllSpeedUpsAre(ADUpState::Show); }, 600)) {
-        for (const ADUpType type : kSpeedUps) ADUpMgr::Instance().GetInfo(type).Use(true);
-    }
+    // Taking one that runs already gives it its whole time again.
+    const auto takeOffers = [] {
+        for (const ADUpType type : kSpeedUps) {
+            if (IsAtHighest(type)) ADUpMgr::Instance().GetInfo(type).Use(true);
+        }
+        return std::ranges::all_of(kSpeedUps, IsRunning);
+    };
+    if (!game.RunUntil(takeOffers, kLongestWaitForOffers)) return ExpectSpeedUps();
     game.Run(kFillTime);
     ExpectSpeedUps();
 }
 
 void ExpectSpeedUps() {
-    if (!AllSpeedUpsAre(ADUpState::InUse)) ReportFailure("A speed-up is not running");
+    if (!std::ranges::all_of(kSpeedUps, IsRunning)) ReportFailure("A speed-up is not running");
 }
 
 std::vector<WindowOpening> WindowOpenings() {

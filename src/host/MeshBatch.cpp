@@ -18,6 +18,13 @@ float Footprint(const Mesh& mesh) {
     return mesh.bounds.Size().x * mesh.bounds.Size().z;
 }
 
+/// Whether all of the copy lies lower than `eye`, by the copy's own idea of up.
+bool IsBelow(const MeshInstance& instance, Vec3 eye) {
+    const Mat4& placement = instance.placement;
+    const Vec3 top{placement[3] + placement[1] * instance.mesh->bounds.max.y};
+    return glm::dot(glm::cross(Vec3{placement[2]}, Vec3{placement[0]}), eye - top) > 0;
+}
+
 }  // namespace
 
 const std::string_view MeshBatch::kShaderPrelude = R"(
@@ -54,9 +61,9 @@ MeshBatch::MeshBatch(const MeshPool& pool) : m_pool{pool} {
 }
 
 RenderStats MeshBatch::Draw(std::span<const MeshInstance* const> instances, Triangles triangles,
-                            const gl::Program& program) {
+                            Vec3 eye, const gl::Program& program) {
     if (instances.empty()) return {};
-    FillTable(instances);
+    FillTable(instances, eye);
     UploadTable();
     PlanCalls(triangles);
 
@@ -76,12 +83,13 @@ RenderStats MeshBatch::Draw(std::span<const MeshInstance* const> instances, Tria
     return stats;
 }
 
-void MeshBatch::FillTable(std::span<const MeshInstance* const> instances) {
+void MeshBatch::FillTable(std::span<const MeshInstance* const> instances, Vec3 eye) {
     m_groups.assign(m_pool.SlotCount(), {});
     for (const MeshInstance* instance : instances) {
         Group& group = m_groups[m_pool.Find(instance->mesh).slot];
         group.mesh = instance->mesh;
         ++group.count;
+        group.showsUnderside |= !IsBelow(*instance, eye);
     }
 
     const std::size_t texels = m_groups.size() + instances.size() * kTexelsPerCopy;
@@ -127,10 +135,14 @@ void MeshBatch::PlanCalls(Triangles triangles) {
         const std::size_t first = m_indices.size();
         for (const Group& group : m_groups) {
             if (!(group.count & copies)) continue;
-            std::span<const std::uint32_t> indices = m_pool.Find(group.mesh).indices;
+            const Mesh& mesh = *group.mesh;
+            std::span<const std::uint32_t> indices = m_pool.Find(&mesh).indices;
             if (triangles == Triangles::Casting) {
-                indices = indices.first(group.mesh->castingIndexCount);
+                indices = indices.first(mesh.castingIndexCount);
+            } else if (!group.showsUnderside) {
+                indices = indices.first(mesh.endUpperIndex);
             }
+            if (!group.showsUnderside) indices = indices.subspan(mesh.firstUpperIndex);
             m_indices.insert(m_indices.end(), indices.begin(), indices.end());
         }
         if (m_indices.size() > first) m_calls.push_back({copies, first, m_indices.size() - first});

@@ -29,8 +29,9 @@ public:
 
     explicit MeshBatch(const MeshPool& pool);
 
-    /// Draws with `program`, which must be in use. The pool must hold the meshes.
-    RenderStats Draw(std::span<const MeshInstance* const> instances, Triangles triangles,
+    /// Draws with `program`, which must be in use. The pool must hold the meshes. Undersides
+    /// that cannot be seen from `eye` are left out.
+    RenderStats Draw(std::span<const MeshInstance* const> instances, Triangles triangles, Vec3 eye,
                      const gl::Program& program);
 
 private:
@@ -38,6 +39,7 @@ private:
         const Mesh* mesh = nullptr;
         std::uint32_t count = 0;
         std::uint32_t next = 0;
+        bool showsUnderside = false;
     };
 
     struct Call {
@@ -46,7 +48,7 @@ private:
         std::size_t indexCount;
     };
 
-    void FillTable(std::span<const MeshInstance* const> instances);
+    void FillTable(std::span<const MeshInstance* const> instances, Vec3 eye);
     void UploadTable();
     void PlanCalls(Triangles triangles);
 

@@ -17,6 +17,7 @@ constexpr float kSlopeBias = 1.5f;
 constexpr float kDepthBias = 4;
 /// A sun lower than this lights the ground as if it stood this high.
 constexpr float kLowestSun = 0.2f;
+constexpr float kSunDistance = 1e5f;
 
 constexpr std::string_view kShadowVertexShader = R"(
 uniform mat4 uViewProjection;
@@ -133,8 +134,9 @@ RenderStats ScenePass::DrawShadows(const DrawList& list) {
     glPolygonOffset(kSlopeBias, kDepthBias);
     m_shadowProgram.Use();
     Set(m_shadowProgram, "uViewProjection", m_shadowView.viewProjection);
+    const Vec3 sun = -list.light.direction * kSunDistance;
     const RenderStats stats =
-        m_shadowBatch.Draw(m_casters, MeshBatch::Triangles::Casting, m_shadowProgram);
+        m_shadowBatch.Draw(m_casters, MeshBatch::Triangles::Casting, sun, m_shadowProgram);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return stats;
 }
@@ -161,7 +163,8 @@ RenderStats ScenePass::DrawLit(const DrawList& list) {
     glBindTexture(GL_TEXTURE_2D, m_shadowMap);
     glActiveTexture(GL_TEXTURE0);
 
-    const RenderStats stats = m_litBatch.Draw(m_visible, MeshBatch::Triangles::All, program);
+    const RenderStats stats =
+        m_litBatch.Draw(m_visible, MeshBatch::Triangles::All, list.camera.position, program);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     return stats;

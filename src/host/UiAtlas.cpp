@@ -19,6 +19,8 @@ constexpr int kDenseSide = 4096;
 constexpr int kDenseScreenHeight = 1600;
 /// On coarse screens a picture is finer than the pixels, as it seldom lines up with them.
 constexpr float kCoarseOversampling = 1.4f;
+/// Large pictures have no detail that would gain from it, and take long to rasterise.
+constexpr float kLongestOversampled = 160;
 constexpr float kLongestPicture = 1020;
 /// Densities are rounded up to this many steps an octave, so that few sizes of a sprite exist.
 constexpr float kStepsPerOctave = 2;
@@ -28,7 +30,13 @@ constexpr std::uint64_t kPlainKey = 0;
 
 using Texel = std::array<std::uint8_t, 4>;
 
+float LongerSide(const Sprite& sprite) {
+    return std::max(sprite.Size().x, sprite.Size().y);
+}
+
 Texel Premultiplied(const std::uint8_t* rgba, bool grey) {
+    if (rgba[3] == 0) return {};
+    if (rgba[3] == 255 && !grey) return {rgba[0], rgba[1], rgba[2], rgba[3]};
     std::array<int, 3> rgb{rgba[0], rgba[1], rgba[2]};
     if (grey) rgb.fill((rgb[0] * 77 + rgb[1] * 150 + rgb[2] * 29) >> 8);
     const auto scaled = [&](int part) { return std::uint8_t((part * rgba[3] + 127) / 255); };
@@ -76,8 +84,7 @@ std::optional<UiAtlas::Region> UiAtlas::Find(const UiBrush& brush) {
     if (brush.glyph) {
         key = brush.glyph->id;
     } else if (brush.sprite) {
-        step = std::ceil(std::log2(brush.density * m_oversampling) * kStepsPerOctave);
-        step = std::isnan(step) ? 0 : std::clamp(step, -kFinestStep, kFinestStep);
+        step = DensityStep(brush);
         key = brush.sprite->Id() + std::uint64_t(step + kFinestStep) * 2 + brush.grey;
     }
     if (const auto found = m_regions.find(key); found != m_regions.end()) return found->second;
@@ -87,9 +94,18 @@ std::optional<UiAtlas::Region> UiAtlas::Find(const UiBrush& brush) {
     return Store(key, Rasterise(*brush.sprite, std::exp2(step / kStepsPerOctave), brush.grey));
 }
 
+float UiAtlas::DensityStep(const UiBrush& brush) const {
+    const Sprite& sprite = *brush.sprite;
+    const float shown = LongerSide(sprite) * brush.density;
+    const float wanted = std::max(shown, std::min(shown * m_oversampling, kLongestOversampled));
+    const float pixels = std::min({wanted, sprite.Detail().value_or(wanted), kLongestPicture});
+    const float step = std::ceil(std::log2(pixels / LongerSide(sprite)) * kStepsPerOctave);
+    return std::isnan(step) ? 0 : std::clamp(step, -kFinestStep, kFinestStep);
+}
+
 UiAtlas::Bitmap UiAtlas::Rasterise(const Sprite& sprite, float density, bool grey) {
     const Vec2 size = sprite.Size();
-    density = std::min(density, kLongestPicture / std::max(size.x, size.y));
+    density = std::min(density, kLongestPicture / LongerSide(sprite));
     const Vec2 pixels = glm::max(glm::round(size * density), Vec2(1));
 
     SDL_RWops* source = SDL_RWFromConstMem(sprite.Svg().data(), int(sprite.Svg().size()));
@@ -99,12 +115,11 @@ UiAtlas::Bitmap UiAtlas::Rasterise(const Sprite& sprite, float density, bool gre
     if (!surface) return {};
 
     Bitmap bitmap{surface->w, surface->h, {}};
-    bitmap.texels.reserve(std::size_t(bitmap.width * bitmap.height));
+    bitmap.texels.resize(std::size_t(bitmap.width * bitmap.height));
+    Texel* texel = bitmap.texels.data();
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < bitmap.width; ++x) {
-            bitmap.texels.push_back(Premultiplied(row + x * 4, grey));
-        }
+        for (int x = 0; x < bitmap.width; ++x) *texel++ = Premultiplied(row + x * 4, grey);
     }
     return bitmap;
 }

@@ -38,6 +38,7 @@ private:
         int used = 0;
     };
 
+    float DensityStep(const UiBrush& brush) const;
     static Bitmap Rasterise(const Sprite& sprite, float density, bool grey);
     static Bitmap Rasterise(const Glyph& glyph);
     std::optional<Region> Store(std::uint64_t key, const Bitmap& bitmap);

@@ -29,6 +29,7 @@ private:
     struct Triangle {
         std::array<std::uint32_t, 3> corners;
         bool castsShadow;
+        bool facesDown;
         Bounds bounds;
     };
 

@@ -41,6 +41,7 @@ std::optional<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
 
     const auto [left, top, right, bottom] = Numbers(root, "data-slice");
     sprite.m_border = {left, top, right, bottom};
+    if (const float detail = Numbers(root, "data-detail")[0]; detail > 0) sprite.m_detail = detail;
     sprite.m_id = std::hash<std::string>{}(svg);
     sprite.m_name = std::move(name);
     sprite.m_svg = std::move(svg);

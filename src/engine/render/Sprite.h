@@ -20,7 +20,8 @@ struct Margins {
 };
 
 /// An SVG drawing. The root element gives its size and, in `data-slice="left top right bottom"`,
-/// the border that does not stretch.
+/// the border that does not stretch. A soft drawing says in `data-detail` how many pixels across
+/// are enough for it, however large it is shown.
 class Sprite {
 public:
     /// None when the root element gives no usable size.
@@ -32,6 +33,8 @@ public:
     std::uint64_t Id() const { return m_id; }
     Vec2 Size() const { return m_size; }
     const Margins& Border() const { return m_border; }
+    /// In pixels along the longer side.
+    std::optional<float> Detail() const { return m_detail; }
     bool IsSliced() const { return m_border != Margins{}; }
 
 private:
@@ -40,6 +43,7 @@ private:
     std::uint64_t m_id = 0;
     Vec2 m_size{0};
     Margins m_border;
+    std::optional<float> m_detail;
 };
 
 }  // namespace ham
