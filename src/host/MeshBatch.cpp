@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/render/DrawList.h"
@@ -16,13 +18,6 @@ constexpr std::uint32_t kTexelsPerCopy = 4;
 
 float Footprint(const Mesh& mesh) {
     return mesh.bounds.Size().x * mesh.bounds.Size().z;
-}
-
-/// Whether all of the copy lies lower than `eye`, by the copy's own idea of up.
-bool IsBelow(const MeshInstance& instance, Vec3 eye) {
-    const Mat4& placement = instance.placement;
-    const Vec3 top{placement[3] + placement[1] * instance.mesh->bounds.max.y};
-    return glm::dot(glm::cross(Vec3{placement[2]}, Vec3{placement[0]}), eye - top) > 0;
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ MeshBatch::MeshBatch(const MeshPool& pool) : m_pool{pool} {
 }
 
 RenderStats MeshBatch::Draw(std::span<const MeshInstance* const> instances, Triangles triangles,
-                            Vec3 eye, const gl::Program& program) {
+                            Vec4 eye, const gl::Program& program) {
     if (instances.empty()) return {};
     FillTable(instances, eye);
     UploadTable();
@@ -83,13 +78,15 @@ RenderStats MeshBatch::Draw(std::span<const MeshInstance* const> instances, Tria
     return stats;
 }
 
-void MeshBatch::FillTable(std::span<const MeshInstance* const> instances, Vec3 eye) {
+void MeshBatch::FillTable(std::span<const MeshInstance* const> instances, Vec4 eye) {
     m_groups.assign(m_pool.SlotCount(), {});
     for (const MeshInstance* instance : instances) {
         Group& group = m_groups[m_pool.Find(instance->mesh).slot];
         group.mesh = instance->mesh;
+        if (group.count < kFewCopies) {
+            group.eyes[group.count] = glm::affineInverse(instance->placement) * eye;
+        }
         ++group.count;
-        group.showsUnderside |= !IsBelow(*instance, eye);
     }
 
     const std::size_t texels = m_groups.size() + instances.size() * kTexelsPerCopy;
@@ -134,19 +131,32 @@ void MeshBatch::PlanCalls(Triangles triangles) {
     for (std::uint32_t copies = std::bit_floor(most); copies > 0; copies /= 2) {
         const std::size_t first = m_indices.size();
         for (const Group& group : m_groups) {
-            if (!(group.count & copies)) continue;
-            const Mesh& mesh = *group.mesh;
-            std::span<const std::uint32_t> indices = m_pool.Find(&mesh).indices;
-            if (triangles == Triangles::Casting) {
-                indices = indices.first(mesh.castingIndexCount);
-            } else if (!group.showsUnderside) {
-                indices = indices.first(mesh.endUpperIndex);
-            }
-            if (!group.showsUnderside) indices = indices.subspan(mesh.firstUpperIndex);
-            m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+            if (group.count & copies) AddIndices(group, triangles);
         }
         if (m_indices.size() > first) m_calls.push_back({copies, first, m_indices.size() - first});
     }
+}
+
+void MeshBatch::AddIndices(const Group& group, Triangles triangles) {
+    const MeshPool::Entry& entry = m_pool.Find(group.mesh);
+    const std::uint32_t* from = entry.indices.data();
+    const std::size_t count =
+        triangles == Triangles::Casting ? group.mesh->castingIndexCount : entry.indices.size();
+    const std::size_t first = m_indices.size();
+    m_indices.insert(m_indices.end(), from, from + count);
+    if (group.count > kFewCopies) return;
+
+    // Without a branch, which would be a toss of a coin for each triangle.
+    std::uint32_t* kept = m_indices.data() + first;
+    for (std::size_t i = 0; i < count / 3; ++i) {
+        bool seen = false;
+        for (std::uint32_t copy = 0; copy < group.count; ++copy) {
+            seen |= glm::dot(entry.planes[i], group.eyes[copy]) > 0;
+        }
+        std::memcpy(kept, from + i * 3, 3 * sizeof(*kept));
+        kept += seen * 3;
+    }
+    m_indices.resize(std::size_t(kept - m_indices.data()));
 }
 
 }  // namespace ham

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -29,17 +30,21 @@ public:
 
     explicit MeshBatch(const MeshPool& pool);
 
-    /// Draws with `program`, which must be in use. The pool must hold the meshes. Undersides
-    /// that cannot be seen from `eye` are left out.
-    RenderStats Draw(std::span<const MeshInstance* const> instances, Triangles triangles, Vec3 eye,
+    /// Draws with `program`, which must be in use. The pool must hold the meshes. `eye` is a point,
+    /// or with w = 0 the direction towards one that is infinitely far.
+    RenderStats Draw(std::span<const MeshInstance* const> instances, Triangles triangles, Vec4 eye,
                      const gl::Program& program);
 
 private:
+    /// A mesh with no more copies than this is sent without the faces that all of them turn away.
+    static constexpr std::uint32_t kFewCopies = 3;
+
     struct Group {
         const Mesh* mesh = nullptr;
         std::uint32_t count = 0;
         std::uint32_t next = 0;
-        bool showsUnderside = false;
+        /// The eye as each copy sees it, while they are few.
+        std::array<Vec4, kFewCopies> eyes;
     };
 
     struct Call {
@@ -48,9 +53,10 @@ private:
         std::size_t indexCount;
     };
 
-    void FillTable(std::span<const MeshInstance* const> instances, Vec3 eye);
+    void FillTable(std::span<const MeshInstance* const> instances, Vec4 eye);
     void UploadTable();
     void PlanCalls(Triangles triangles);
+    void AddIndices(const Group& group, Triangles triangles);
 
     const MeshPool& m_pool;
     gl::VertexArray m_vertexArray;

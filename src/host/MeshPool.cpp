@@ -22,6 +22,19 @@ void BindAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
+std::vector<Vec4> PlanesOf(const Mesh& mesh) {
+    std::vector<Vec4> planes;
+    planes.reserve(mesh.TriangleCount());
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t n) {
+            return mesh.vertices[mesh.indices[i + n]].position;
+        };
+        const Vec3 outwards = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        planes.emplace_back(outwards, -glm::dot(outwards, corner(0)));
+    }
+    return planes;
+}
+
 }  // namespace
 
 void MeshPool::Hold(std::span<const MeshInstance* const> instances) {
@@ -48,7 +61,8 @@ bool MeshPool::TryAdd(const Mesh& mesh) {
     if (m_entries.contains(&mesh)) return true;
     if (m_used + mesh.vertices.size() > m_capacity) return false;
 
-    Entry entry{mesh.weak_from_this(), static_cast<std::uint32_t>(SlotCount()), mesh.indices};
+    Entry entry{mesh.weak_from_this(), static_cast<std::uint32_t>(SlotCount()), mesh.indices,
+                PlanesOf(mesh)};
     for (std::uint32_t& index : entry.indices) index += static_cast<std::uint32_t>(m_used);
 
     std::vector<PoolVertex> vertices;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "host/Gl.h"
 
 namespace ham {
@@ -23,6 +24,8 @@ public:
         std::uint32_t slot = 0;
         /// The mesh's indices, counted in the shared buffer.
         std::vector<std::uint32_t> indices;
+        /// Of each triangle, positive on its outer side.
+        std::vector<Vec4> planes;
     };
 
     /// Makes sure that all these meshes are in the pool. Slots may change.

@@ -17,7 +17,6 @@ constexpr float kSlopeBias = 1.5f;
 constexpr float kDepthBias = 4;
 /// A sun lower than this lights the ground as if it stood this high.
 constexpr float kLowestSun = 0.2f;
-constexpr float kSunDistance = 1e5f;
 
 constexpr std::string_view kShadowVertexShader = R"(
 uniform mat4 uViewProjection;
@@ -70,8 +69,8 @@ float Sunlit(float x, float y) {
 }
 
 void main() {
-    float sunlit = Sunlit(-0.5, -0.5) + Sunlit(0.5, -0.5) + Sunlit(-0.5, 0.5) + Sunlit(0.5, 0.5);
-    oColor = vec4(vShade + vSunlight * (sunlit * 0.25), 1.0);
+    float sunlit = Sunlit(0.0, 0.67) + Sunlit(-0.58, -0.33) + Sunlit(0.58, -0.33);
+    oColor = vec4(vShade + vSunlight * (sunlit / 3.0), 1.0);
 }
 )";
 
@@ -134,7 +133,7 @@ RenderStats ScenePass::DrawShadows(const DrawList& list) {
     glPolygonOffset(kSlopeBias, kDepthBias);
     m_shadowProgram.Use();
     Set(m_shadowProgram, "uViewProjection", m_shadowView.viewProjection);
-    const Vec3 sun = -list.light.direction * kSunDistance;
+    const Vec4 sun{-list.light.direction, 0};
     const RenderStats stats =
         m_shadowBatch.Draw(m_casters, MeshBatch::Triangles::Casting, sun, m_shadowProgram);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -163,8 +162,8 @@ RenderStats ScenePass::DrawLit(const DrawList& list) {
     glBindTexture(GL_TEXTURE_2D, m_shadowMap);
     glActiveTexture(GL_TEXTURE0);
 
-    const RenderStats stats =
-        m_litBatch.Draw(m_visible, MeshBatch::Triangles::All, list.camera.position, program);
+    const RenderStats stats = m_litBatch.Draw(m_visible, MeshBatch::Triangles::All,
+                                              Vec4{list.camera.position, 1}, program);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     return stats;

@@ -68,6 +68,20 @@ TEST_F(Rendering, WhatIsOutOfViewStillCastsItsShadow) {
     EXPECT_LT(ErrorAt({10, 0, 5}, kWhite), 0.01f);
 }
 
+TEST_F(Rendering, SendsOnlyTheFacesThatSomeCopyTurnsToTheCamera) {
+    const std::string shapes = R"(Shapes: [{slab: 4, color: FF0000, glow: 1},
+                                           {slab: 4, color: 0000FF, glow: 1, turn: [180, 0, 0]}])";
+    game.Spawn(shapes);
+    EXPECT_EQ(Draw().scene.triangles, 2u);
+
+    Node* upturned = game.Spawn(shapes);
+    upturned->SetPosition({8, 0, 0});
+    upturned->SetLocalEuler({0, 0, 170});
+    Draw();
+    EXPECT_LT(ErrorAt({0, 0, 0}, {1, 0, 0}), 0.01f);
+    EXPECT_LT(ErrorAt({8, 0, 0}, {0, 0, 1}), 0.01f);
+}
+
 TEST_F(Rendering, OldMeshesStillShowAfterThePoolHasGrown) {
     game.Spawn("Shapes: [{slab: 4, color: FF0000, glow: 1}]");
     Draw();

@@ -23,9 +23,6 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
     /// The triangles that cast a shadow come first.
     std::vector<std::uint32_t> indices;
     std::size_t castingIndexCount = 0;
-    /// Faces that look straight down lie before and after this range, to be left out from above.
-    std::size_t firstUpperIndex = 0;
-    std::size_t endUpperIndex = 0;
     Bounds bounds;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -14,7 +13,6 @@ namespace {
 
 constexpr float kChunkSize = 6;
 constexpr float kLargestWholeModel = 2 * kChunkSize;
-constexpr float kLevelTolerance = 1e-4f;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -42,7 +40,7 @@ void ModelBuilder::Add(const Surface& surface, const Finish& finish) {
         m_vertices.push_back({point.position, point.normal, bytes});
     }
     for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
-        Triangle triangle{.castsShadow = finish.castsShadow};
+        Triangle triangle{{}, finish.castsShadow, {}};
         Vec3 outside{0};
         for (std::size_t corner = 0; corner < 3; ++corner) {
             triangle.corners[corner] = first + surface.indices[i + corner];
@@ -52,11 +50,9 @@ void ModelBuilder::Add(const Surface& surface, const Finish& finish) {
         auto& [a, b, c] = triangle.corners;
         const Vec3 ab = m_vertices[b].position - m_vertices[a].position;
         const Vec3 ac = m_vertices[c].position - m_vertices[a].position;
-        const Vec3 normal = glm::cross(ab, ac);
-        const float facing = glm::dot(normal, outside);
+        const float facing = glm::dot(glm::cross(ab, ac), outside);
         if (!std::isfinite(facing)) continue;
         if (facing < 0) std::swap(b, c);
-        triangle.facesDown = triangle.bounds.Size().y < kLevelTolerance && normal.y * facing < 0;
         m_bounds.Add(triangle.bounds);
         m_triangles.push_back(triangle);
     }
@@ -77,17 +73,11 @@ std::shared_ptr<const Mesh> ModelBuilder::BuildMesh(std::vector<const Triangle*>
     // What casts no shadow is mostly layers of ground. Top layer first, the rest is never shaded.
     const auto casting = [](const Triangle* triangle) { return triangle->castsShadow; };
     const auto ground = std::ranges::stable_partition(triangles, casting);
-    const auto down = [](const Triangle* triangle) { return triangle->facesDown; };
-    const auto upper = std::stable_partition(triangles.begin(), ground.begin(), down);
-    const auto lower = std::stable_partition(ground.begin(), ground.end(), std::not_fn(down));
-    std::ranges::stable_sort(ground.begin(), lower, std::greater{},
+    std::ranges::stable_sort(ground, std::greater{},
                              [](const Triangle* triangle) { return triangle->bounds.max.y; });
 
     auto mesh = std::make_shared<Mesh>();
     mesh->castingIndexCount = (triangles.size() - ground.size()) * 3;
-    mesh->firstUpperIndex = std::size_t(upper - triangles.begin()) * 3;
-    mesh->endUpperIndex = std::size_t(lower - triangles.begin()) * 3;
-    mesh->indices.reserve(triangles.size() * 3);
     std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
     for (const Triangle* triangle : triangles) {
         mesh->bounds.Add(triangle->bounds);

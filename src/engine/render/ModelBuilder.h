@@ -29,7 +29,6 @@ private:
     struct Triangle {
         std::array<std::uint32_t, 3> corners;
         bool castsShadow;
-        bool facesDown;
         Bounds bounds;
     };
 
