@@ -79,7 +79,7 @@ TEST_F(Rendering, SendsOnlyTheFacesThatSomeCopyTurnsToTheCamera) {
     upturned->SetLocalEuler({0, 0, 170});
     Draw();
     EXPECT_LT(ErrorAt({0, 0, 0}, {1, 0, 0}), 0.01f);
-    EXPECT_LT(ErrorAt({8, 0, 0}, {0, 0, 1}), 0.01f);
+    EXPECT_LT(ErrorAt({8, 0, 0}, {0, 0, Lighting{}.sun.b}), 0.01f);
 }
 
 TEST_F(Rendering, OldMeshesStillShowAfterThePoolHasGrown) {
