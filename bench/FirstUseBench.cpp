@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "bench/Meters.h"
 #include "bench/Situations.h"
@@ -38,6 +38,7 @@ public:
         for (const MeshInstance& instance : m_list.meshes) m_instances.push_back(&instance);
         m_pool.Hold(m_instances);
         m_atlas.Bind(int(Screen::Instance().size.y));
+        m_atlas.Prepare(m_list.ui);
         for (const UiPolygon& polygon : m_list.ui.polygons) {
             if (!m_atlas.Find(polygon.brush)) m_atlas.Clear();
         }
@@ -69,35 +70,43 @@ void WorldSwitch(benchmark::State& state) {
 }
 BENCHMARK(WorldSwitch)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+struct Cost {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
 /// The call, and every frame for as long as a window takes to pop up.
-double SecondsToOpen(const WindowOpening& window) {
+Cost CostOf(const WindowOpening& window) {
     constexpr int kOpeningFrames = kFrameRate / 4;
     UndrawnGame game;
-    return SecondsFor([&] {
+    const double cpuBefore = CpuSeconds();
+    const double seconds = SecondsFor([&] {
         window.open();
         if (std::ranges::count(WindowMgr::OpenList(), window.name) == 0) {
             ReportFailure(window.name + " did not open");
         }
         for (int frame = 0; frame < kOpeningFrames; ++frame) game.Frame();
     });
+    return {seconds, CpuSeconds() - cpuBefore};
 }
 
-/// Each window is the first that its game opens. The label has the runners-up.
+/// Each window is the first that its game opens. The slowest of thirty would be whichever the
+/// machine happened to disturb, so each gets the median of three games.
 void OpenWindow(benchmark::State& state) {
-    constexpr int kNamed = 5;
     const GlWindow window{GlWindow::Kind::Offscreen};
-    std::multimap<double, std::string, std::greater<>> times;
     for (auto _ : state) {
+        Cost worst;
         for (const WindowOpening& opening : WindowOpenings()) {
-            times.emplace(SecondsToOpen(opening), opening.name);
+            std::array costs{CostOf(opening), CostOf(opening), CostOf(opening)};
+            std::ranges::sort(costs, {}, &Cost::seconds);
+            const Cost& median = costs[1];
+            if (median.seconds > worst.seconds) state.SetLabel(opening.name);
+            worst = {std::max(worst.seconds, median.seconds),
+                     std::max(worst.cpuSeconds, median.cpuSeconds)};
         }
-        state.SetIterationTime(times.begin()->first);
+        state.SetIterationTime(worst.seconds);
+        state.counters["cpu_ms"] = worst.cpuSeconds * 1000;
     }
-    std::string label;
-    for (int named = 0; const auto& [seconds, name] : times) {
-        if (++named <= kNamed) label += fmt::format("{} {:.1f}  ", name, seconds * 1000);
-    }
-    state.SetLabel(label);
 }
 BENCHMARK(OpenWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Typeface.h"
@@ -29,6 +31,19 @@ constexpr int kShelfStep = 8;
 constexpr std::uint64_t kPlainKey = 0;
 
 using Texel = std::array<std::uint8_t, 4>;
+
+/// Calls `work` for each index below `count`, on this thread and a few more.
+template <class Work>
+void ShareOut(std::size_t count, Work work) {
+    constexpr std::size_t kMostThreads = 4;
+    std::atomic_size_t next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < std::min(count, kMostThreads)) helpers.emplace_back(takeTurns);
+    takeTurns();
+}
 
 float LongerSide(const Sprite& sprite) {
     return std::max(sprite.Size().x, sprite.Size().y);
@@ -78,20 +93,37 @@ void UiAtlas::Clear() {
     m_regions.clear();
 }
 
-std::optional<UiAtlas::Region> UiAtlas::Find(const UiBrush& brush) {
-    std::uint64_t key = kPlainKey;
-    float step = 0;
-    if (brush.glyph) {
-        key = brush.glyph->id;
-    } else if (brush.sprite) {
-        step = DensityStep(brush);
-        key = brush.sprite->Id() + std::uint64_t(step + kFinestStep) * 2 + brush.grey;
+void UiAtlas::Prepare(const UiDrawList& list) {
+    std::vector<const UiBrush*> missing;
+    for (const UiPolygon& polygon : list.polygons) {
+        if (!polygon.brush.sprite) continue;
+        const std::uint64_t key = KeyOf(polygon.brush);
+        const auto isSame = [&](const UiBrush* brush) { return KeyOf(*brush) == key; };
+        if (m_regions.contains(key) || std::ranges::any_of(missing, isSame)) continue;
+        missing.push_back(&polygon.brush);
     }
-    if (const auto found = m_regions.find(key); found != m_regions.end()) return found->second;
 
-    if (brush.glyph) return Store(key, Rasterise(*brush.glyph));
-    if (!brush.sprite) return Store(key, {.texels = {Texel{255, 255, 255, 255}}});
-    return Store(key, Rasterise(*brush.sprite, std::exp2(step / kStepsPerOctave), brush.grey));
+    std::vector<Bitmap> bitmaps(missing.size());
+    ShareOut(missing.size(), [&](std::size_t i) { bitmaps[i] = Rasterise(*missing[i]); });
+    for (std::size_t i = 0; i < missing.size(); ++i) Store(KeyOf(*missing[i]), bitmaps[i]);
+}
+
+std::optional<UiAtlas::Region> UiAtlas::Find(const UiBrush& brush) {
+    const std::uint64_t key = KeyOf(brush);
+    if (const auto found = m_regions.find(key); found != m_regions.end()) return found->second;
+    return Store(key, Rasterise(brush));
+}
+
+std::uint64_t UiAtlas::KeyOf(const UiBrush& brush) const {
+    if (brush.glyph) return brush.glyph->id;
+    if (!brush.sprite) return kPlainKey;
+    return brush.sprite->Id() + std::uint64_t(DensityStep(brush) + kFinestStep) * 2 + brush.grey;
+}
+
+UiAtlas::Bitmap UiAtlas::Rasterise(const UiBrush& brush) const {
+    if (brush.glyph) return Rasterise(*brush.glyph);
+    if (!brush.sprite) return {.texels = {Texel{255, 255, 255, 255}}};
+    return Rasterise(*brush.sprite, std::exp2(DensityStep(brush) / kStepsPerOctave), brush.grey);
 }
 
 float UiAtlas::DensityStep(const UiBrush& brush) const {

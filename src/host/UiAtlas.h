@@ -25,6 +25,8 @@ public:
 
     /// Binds the texture, first making one that is large enough for a screen of this height.
     void Bind(int screenHeight);
+    /// Rasterises the sprites that are new in this list side by side, as a window brings many.
+    void Prepare(const UiDrawList& list);
     /// Where the brush's picture lies; none when there is no room for it.
     std::optional<Region> Find(const UiBrush& brush);
     /// Forgets every picture. Whatever refers to them must have been drawn.
@@ -38,6 +40,8 @@ private:
         int used = 0;
     };
 
+    std::uint64_t KeyOf(const UiBrush& brush) const;
+    Bitmap Rasterise(const UiBrush& brush) const;
     float DensityStep(const UiBrush& brush) const;
     static Bitmap Rasterise(const Sprite& sprite, float density, bool grey);
     static Bitmap Rasterise(const Glyph& glyph);

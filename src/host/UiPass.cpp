@@ -94,6 +94,7 @@ UiPass::Stats UiPass::Draw(const UiDrawList& list, int width, int height) {
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     m_atlas.Bind(height);
+    m_atlas.Prepare(list);
 
     const UiVertex* corners = list.vertices.data();
     for (const UiPolygon& polygon : list.polygons) {
