@@ -11,9 +11,15 @@ import string
 REFDATA = pathlib.Path(__file__).resolve().parent.parent / "assets" / "refdata"
 
 
-def curve(first, growth):
-    """A cost that starts at `first` and grows by the same factor with every level."""
-    return lambda level: first * growth ** (level - 1)
+def curve(prices):
+    """Passes through the prices given for some levels, by even factors from each to the next."""
+    spans = list(itertools.pairwise(prices))
+
+    def cost(level):
+        low, high = next((span for span in spans if level <= span[1]), spans[-1])
+        return prices[low] * (prices[high] / prices[low]) ** ((level - low) / (high - low))
+
+    return cost
 
 
 def steps(*costs):
@@ -22,27 +28,30 @@ def steps(*costs):
 
 
 # A row holds the list price of the step from its level to the next; the game charges 70 % of it.
+# Most players buy what is cheapest, so the levels at which two curves reach the same price are the
+# levels that a plant has at the same time. docs/pacing.md tells what the figures are aiming at.
 COSTS = {
     "machinelvcost": {
-        "ForkliftCapacity": curve(14, 1.11),
-        "ForkliftCount": steps(500, 4000, 20000, 70000),
+        "ForkliftCapacity": curve({1: 10, 4: 55, 10: 300, 20: 2000, 32: 7500, 45: 24000,
+                                   60: 70000}),
+        "ForkliftCount": steps(450, 5500, 36000, 120000),
         # Shared by the speeds of the presses, peelers and cutters, and tripled for the pallets.
-        "Station1Capacity": curve(12, 1.11),
+        "Station1Capacity": curve({1: 6, 10: 40, 25: 270, 40: 950, 65: 4500, 100: 50000}),
     },
     "productlvcost": {
-        "ExcavatorSpeed": curve(10, 1.11),
-        "ExcavatorCapacity": curve(15, 1.14),
-        "ExcavatorCount": steps(1500, 18000),
-        "TruckCount": steps(800, 6000, 30000),
+        "ExcavatorSpeed": curve({1: 12, 4: 140, 6: 1200, 14: 3500, 30: 12000, 50: 55000}),
+        "ExcavatorCapacity": curve({1: 15, 10: 200, 20: 1300, 40: 10000, 50: 35000}),
+        "ExcavatorCount": steps(26000, 130000),
+        "TruckCount": steps(12000, 45000, 140000),
     },
     "officelvcost": {
-        "BrickPrice": curve(16, 1.12),
-        "TruckSpeed": curve(12, 1.11),
-        "ForkliftSpeed": curve(18, 1.09),
+        "BrickPrice": curve({1: 8, 10: 65, 20: 340, 35: 1600, 55: 6500, 70: 17000, 100: 80000}),
+        "TruckSpeed": curve({1: 10, 5: 70, 10: 520, 25: 2800, 45: 13000, 60: 50000}),
+        "ForkliftSpeed": curve({1: 14, 10: 300, 20: 2600, 30: 11000, 40: 40000}),
     },
     "autoarealvcost": {
-        "RigSpeed": curve(900, 1.07),
-        "RigCapacity": curve(600, 1.16),
+        "RigSpeed": curve({1: 2500, 20: 9000, 50: 45000}),
+        "RigCapacity": curve({1: 6000, 10: 50000}),
     },
 }
 TOP_LEVEL = 100

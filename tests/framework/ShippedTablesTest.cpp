@@ -119,13 +119,17 @@ TEST_F(ShippedTables, GiveEachWorldWholeSetsOfReachableMissions) {
         EXPECT_THAT(mission.Desc, testing::HasSubstr("{0}"));
     }
     EXPECT_EQ(byWorld.size(), RefWorld::cacheMap().size());
+    std::set<MissionType> allTypes;
     int expectedWorld = 1;
     for (const auto& [world, types] : byWorld) {
         EXPECT_EQ(world, expectedWorld++);
         EXPECT_NE(RefWorld::GetRef(world), nullptr);
         EXPECT_EQ(types.size() % 3, 0u);
-        EXPECT_EQ(std::set(types.begin(), types.end()).size(), kValueCount<MissionType> - 1);
+        // A plant can run out of things to buy, so no mission may wait behind one for spending.
+        EXPECT_EQ(std::count(types.begin(), types.end() - 1, MissionType::SpendCash), 0);
+        allTypes.insert(types.begin(), types.end());
     }
+    EXPECT_EQ(allTypes.size(), kValueCount<MissionType> - 1);
 }
 
 TEST_F(ShippedTables, NeverLetBonusesTakeAPriceOrATimeToZero) {

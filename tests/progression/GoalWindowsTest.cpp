@@ -54,6 +54,11 @@ struct FlyingIcons : Tracked {
     int count = 0;
 };
 
+std::string DescOfMission(int id) {
+    const RefMission& mission = *RefMission::GetRef(id);
+    return fmt::format(fmt::runtime(mission.Desc), mission.Condition);
+}
+
 TEST(MissionWindows, ASetIsClaimedPaidOnceAndRefilled) {
     constexpr auto kPlain = "Root/bg/Nothanks";
     constexpr auto kAd = "Root/bg/Btn_ADS";
@@ -64,8 +69,7 @@ TEST(MissionWindows, ASetIsClaimedPaidOnceAndRefilled) {
     } cases[] = {{kPlain, kAd, 10}, {kAd, kPlain, 20}};
     for (const auto& each : cases) {
         Player game;
-        EXPECT_EQ(game.Text<MainWindow>(kTopMission + "panel/1/tittle/Text"),
-                  "Ham price to level 5");
+        EXPECT_EQ(game.Text<MainWindow>(kTopMission + "panel/1/tittle/Text"), DescOfMission(101));
         ClaimAllMissions(game);
         ASSERT_TRUE(game.IsOpen<MissionRewardWindow>());
         EXPECT_THAT(game.Faults<MissionRewardWindow>(), IsEmpty());
@@ -80,8 +84,7 @@ TEST(MissionWindows, ASetIsClaimedPaidOnceAndRefilled) {
         game.Run(kAdTime);
         EXPECT_EQ(Diamonds() - before, each.paid);
         EXPECT_FALSE(game.IsOpen<MissionRewardWindow>());
-        EXPECT_EQ(game.Text<MainWindow>(kTopMission + "panel/1/tittle/Text"),
-                  "Stun speed to level 8");
+        EXPECT_EQ(game.Text<MainWindow>(kTopMission + "panel/1/tittle/Text"), DescOfMission(104));
     }
 }
 
@@ -115,7 +118,7 @@ TEST(MissionWindows, RowsClaimOrLeadToTheirTarget) {
     EXPECT_EQ(game.Text(button(0)->Find("Text")), "Collect");
     const double before = Coins();
     game.Tap(button(0));
-    EXPECT_EQ(Coins() - before, 40);
+    EXPECT_EQ(Coins() - before, RefMission::GetRef(101)->RewardValue);
     EXPECT_EQ(coins.count, 10);
 
     game.Run(kAdTime);

@@ -80,27 +80,32 @@ GameSetup FullyUpgraded(GameSetup setup) {
     return setup;
 }
 
-void PanTo(GameDriver& game, Vec3 point) {
+bool TryPanTo(GameDriver& game, Vec3 point) {
     const Vec2 screen = Screen::Instance().size;
     const Node& eye = *Camera::Main()->GetNode();
     for (int drags = 0; drags < kMostDrags; ++drags) {
         const Vec2 wanted = DragTowards(point);
         const Vec2 excess = glm::abs(wanted) / (screen * kLongestDragShare);
         const Vec2 travel = wanted / std::max({excess.x, excess.y, 1.0f});
-        if (glm::length(travel) < kShortestDrag) return;
+        if (glm::length(travel) < kShortestDrag) break;
 
         const auto from = FindPixel((screen - travel) / 2.0f, [](Vec2) { return true; });
-        if (!from) return ReportFailure("The interface leaves no ground to drag");
+        if (!from) return false;
         const Vec3 before = eye.Position();
         game.Drag(*from, *from + travel, 0.1f);
         game.Run(kGlideTime);
-        if (glm::distance(before, eye.Position()) < 0.1f) return;
+        if (glm::distance(before, eye.Position()) < 0.1f) break;
     }
+    return true;
 }
 
-void TapInScene(GameDriver& game, const Node* node) {
+void PanTo(GameDriver& game, Vec3 point) {
+    if (!TryPanTo(game, point)) ReportFailure("The interface leaves no ground to drag");
+}
+
+bool TryTapInScene(GameDriver& game, const Node* node) {
     const BoxCollider* box = node ? node->Get<BoxCollider>() : nullptr;
-    if (!box) return ReportFailure("There is no collider to tap");
+    if (!box) return false;
 
     const auto findBox = [&] {
         return FindPixel(Camera::Main()->WorldToScreen(box->WorldCenter()),
@@ -110,11 +115,16 @@ void TapInScene(GameDriver& game, const Node* node) {
     constexpr int kMostPans = 4;
     std::optional<Vec2> pixel;
     for (int pans = 0; !pixel && pans < kMostPans; ++pans) {
-        PanTo(game, box->WorldCenter());
+        if (!TryPanTo(game, box->WorldCenter())) return false;
         pixel = findBox();
     }
-    if (!pixel) return ReportFailure("No press reaches " + node->FullPath());
-    game.Tap(*pixel);
+    if (pixel) game.Tap(*pixel);
+    return pixel.has_value();
+}
+
+void TapInScene(GameDriver& game, const Node* node) {
+    if (TryTapInScene(game, node)) return;
+    ReportFailure("No press reaches " + (node ? node->FullPath() : "a missing node"));
 }
 
 void AimCamera(GameDriver& game, Vec3 point, float fieldOfView) {

@@ -17,6 +17,10 @@ void PanTo(GameDriver& game, Vec3 point);
 /// else is in the way. It is a failure when there is none.
 void TapInScene(GameDriver& game, const Node* node);
 
+/// The same two for a player whom a window may interrupt: false in place of a failure.
+bool TryPanTo(GameDriver& game, Vec3 point);
+bool TryTapInScene(GameDriver& game, const Node* node);
+
 /// Sends the camera to `point` without a finger, past its limits if need be. It takes about a
 /// second.
 void AimCamera(GameDriver& game, Vec3 point, float fieldOfView = 32);

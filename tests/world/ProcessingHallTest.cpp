@@ -34,6 +34,18 @@ GameSetup QuietHall() {
     return setup;
 }
 
+/// The same, with a hundred levels of each lane speed.
+GameSetup QuietHallWithFastLanes() {
+    GameSetup setup = QuietHall();
+    std::string table =
+        "-\nIndex\tMachineDataType\tBaseCost\tDefaultLv\tMaxLv\tIconStr\tDesc\tMissionType\n";
+    for (int index = 0; const char* type : {"PeelCount", "CutCount", "PeelSpeed1", "CutSpeed1"}) {
+        table += fmt::format("{}\t{}\t1\t1\t100\t-\t-\tNull\n", ++index, type);
+    }
+    setup.assets["refdata/machine.txt"] = table;
+    return setup;
+}
+
 Node* InHall(std::string_view path) {
     return MachineViewMgr::Instance().ItemView()->GetNode()->Find(path);
 }
@@ -135,7 +147,7 @@ TEST(ProcessingHall, TakesEveryCarcassOfTrucksThatComeTogetherAndQueuesThem) {
 }
 
 TEST(ProcessingHall, ACarcassPeeledWhileTheCutLanesAreFullIsCutAtOnce) {
-    GameDriver game{QuietHall().With("1_PeelSpeed1", 100)};
+    GameDriver game{QuietHallWithFastLanes().With("1_PeelSpeed1", 100)};
     const auto carcasses = DeliverMany(game, 5, 4);
     TimeUntil(game, carcasses[3], PathState::Cut);
     EXPECT_GT(TimeUntil(game, carcasses[3], PathState::OutCut), 10);
@@ -171,8 +183,10 @@ TEST(ProcessingHall, AZipLineCarcassCutsInAndTheNextWaitsForRoom) {
 
 TEST(ProcessingHall, AWorldSwitchEndsAllWorkAndThePoolHandsBackAFreshCarcass) {
     // The stage at which the switch comes, and how long into it.
-    for (const auto& [stage, delay] : {std::pair{PathState::Idle, 0.8f}, {PathState::Peel, 9.0f},
-                                       {PathState::Cut, 7.0f}, {PathState::OutCut, 9.0f}}) {
+    for (const auto& [stage, delay] : {std::pair{PathState::Idle, 0.8f},
+                                       {PathState::Peel, 9.0f},
+                                       {PathState::Cut, 7.0f},
+                                       {PathState::OutCut, 9.0f}}) {
         SCOPED_TRACE(ToText(stage));
         GameDriver game{QuietHall()};
         const Node* oldHall = MachineViewMgr::Instance().ItemView()->GetNode();
@@ -221,7 +235,7 @@ TEST(ProcessingHall, LeadsTheTutorialFromTheTruckToTheFirstMeat) {
 
 TEST(ProcessingHall, ShowsTheModelThatTheSpeedLevelHasEarned) {
     for (const auto& [level, step] : {std::pair{24, 0}, {25, 1}, {99, 3}, {100, 4}}) {
-        GameDriver game{QuietHall().With("1_CutSpeed1", level)};
+        GameDriver game{QuietHallWithFastLanes().With("1_CutSpeed1", level)};
         for (const Node* model : InHall("CutMachine/Machine0/unlock/Level")->Children()) {
             EXPECT_EQ(model->IsActiveInScene(), model->SiblingIndex() == step) << level;
         }

@@ -36,10 +36,11 @@ HAM_SHOT(HallUpgraded) {
 
 HAM_SHOT(HallWorlds) {
     for (int world : {2, 3}) {
-        GameDriver game{gallery.OnScreen(FullyUpgraded()
-                                             .With("CurWorldID", world)
-                                             .With(fmt::format("{}_PeelSpeed1", world), 25 * world)
-                                             .With(fmt::format("{}_CutSpeed1", world), 25 * world))};
+        GameDriver game{
+            gallery.OnScreen(FullyUpgraded()
+                                 .With("CurWorldID", world)
+                                 .With(fmt::format("{}_PeelSpeed1", world), 25 * world)
+                                 .With(fmt::format("{}_CutSpeed1", world), 25 * world))};
         game.Run(120);
         AimCamera(game, kHallMiddle);
         gallery.Save(fmt::format("HallWorld{}", world));
@@ -47,7 +48,7 @@ HAM_SHOT(HallWorlds) {
 }
 
 HAM_SHOT(HallLevels) {
-    for (int level : {1, 25}) {
+    for (int level : {1, 10}) {
         GameDriver game{gallery.OnScreen(AfterTutorial()
                                              .With("1_PeelCount", 3)
                                              .With("1_CutCount", 3)
