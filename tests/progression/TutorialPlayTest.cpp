@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/core/Screen.h"
+#include "framework/ui/WindowMgr.h"
+#include "progression/orders/OrderMgr.h"
+#include "progression/tutorial/GuideWindow.h"
+#include "progression/tutorial/TutorialMgr.h"
+#include "support/TutorialPlayer.h"
+#include "world/machine/MachineMgr.h"
+#include "world/office/OfficeMgr.h"
+#include "world/product/ProductMgr.h"
+
+namespace ham {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr Vec2 kScreens[] = {{540, 960}, {540, 1260}, {720, 960}};
+
+std::string Step() {
+    return ToText(TutorialMgr::Instance().baseTutorialState());
+}
+
+/// Taps, drags, pinches and dawdles.
+class Fidget {
+public:
+    Fidget(GameDriver& game, uint32_t seed) : m_game(game), m_random(seed) {}
+
+    void operator()() {
+        for (int left = Below(6); left > 0 && m_game.IsOpen<GuideWindow>(); --left) {
+            Gesture();
+            m_game.Step(Below(3) == 0 ? Below(30) : 0);
+        }
+    }
+
+private:
+    int Below(int limit) { return static_cast<int>(m_random() % static_cast<uint32_t>(limit)); }
+    float Share() { return static_cast<float>(Below(1000)) / 1000; }
+    Vec2 Anywhere() { return Vec2{Share(), Share()} * Screen::Instance().size; }
+
+    void Gesture() {
+        switch (Below(8)) {
+            case 0: return m_game.Drag(Anywhere(), Anywhere(), Share());
+            case 1: return m_game.Pinch(0.5f + Share(), Share());
+            case 2: return m_game.Tap(Screen::Instance().size / 2.0f);
+            case 3:
+                m_game.Press(Anywhere());
+                m_game.Run(Share());
+                return m_game.Release();
+            case 4: return m_game.Run(Below(10) == 0 ? 40 : Share());
+            default: return m_game.Tap(Anywhere());
+        }
+    }
+
+    GameDriver& m_game;
+    std::mt19937 m_random;
+};
+
+TEST(Tutorial, ANewcomerIsLedToTheMainScreenAndTheSignIn) {
+    for (const Vec2 screen : kScreens) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        GameDriver game{{.screen = screen}};
+        ASSERT_TRUE(TutorialPlayer{game}.Play(240)) << "stuck in " << Step();
+
+        EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("MainWindow", "SignWindow"));
+        EXPECT_EQ(ProductMgr::Instance().GetData(ProductDataType::ExcavatorSpeed)->Level(), 2);
+        EXPECT_EQ(MachineMgr::Instance().GetData(MachineDataType::StationCapacity)->Level(), 2);
+        EXPECT_EQ(OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice)->Level(), 2);
+        EXPECT_EQ(OrderMgr::Instance().CurOrderInfo()->State(), OrderState::Doing);
+    }
+}
+
+TEST(Tutorial, AFidgetGetsThroughToo) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        GameDriver game{{.seed = seed, .screen = kScreens[seed % 3], .frameTime = 1.0f / 30}};
+        EXPECT_TRUE(TutorialPlayer{game}.Play(1200, Fidget{game, seed})) << "stuck in " << Step();
+        EXPECT_THAT(WindowMgr::OpenList(), Contains("MainWindow"));
+    }
+}
+
+}  // namespace
+}  // namespace ham
