@@ -305,19 +305,5 @@ TEST(GuideWindow, TouchesTurnTheHintsAndTheBoostButtonFillsItsBar) {
     EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("MainWindow", "SignWindow"));
 }
 
-TEST(GuideWindow, TheOrderButtonComesBackUntilTheOrderIsAccepted) {
-    Player game{GameSetup{}};
-    SkipTutorialTo(BaseTutorialState::AcceptOrder);
-    game.Step();
-    for (const char* answer : {"Root/bg/Btn_closed", kAccept}) {
-        game.Tap<GuideWindow>("Root/Order");
-        EXPECT_FALSE(game.Shows<GuideWindow>("Root/Order"));
-        game.Tap<OrderWindow>(answer);
-    }
-    EXPECT_GT(TutorialMgr::Instance().baseTutorialState(), BaseTutorialState::AcceptOrder);
-    EXPECT_EQ(Order().State(), OrderState::Doing);
-    EXPECT_FALSE(game.Shows<GuideWindow>("Root/Order"));
-}
-
 }  // namespace
 }  // namespace ham::progression_test

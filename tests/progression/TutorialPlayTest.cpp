@@ -3,11 +3,14 @@
 #include <random>
 
 #include "engine/core/Screen.h"
+#include "engine/scene/BoxCollider.h"
 #include "framework/ui/WindowMgr.h"
 #include "progression/orders/OrderMgr.h"
+#include "progression/orders/OrderWindow.h"
 #include "progression/tutorial/GuideWindow.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/TutorialPlayer.h"
+#include "support/UiFaults.h"
 #include "world/machine/MachineMgr.h"
 #include "world/office/OfficeMgr.h"
 #include "world/product/ProductMgr.h"
@@ -17,11 +20,31 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr Vec2 kScreens[] = {{540, 960}, {540, 1260}, {720, 960}};
 
 std::string Step() {
     return ToText(TutorialMgr::Instance().baseTutorialState());
+}
+
+/// The screen says what is going on, legibly, and a finger on the plant lies on what it means.
+void ExpectGuidance(GameDriver& game, const TutorialPlayer& player) {
+    if (WindowMgr::OpenList().size() > 1) return;
+    SCOPED_TRACE(Step());
+    const Node* caption = game.Find<GuideWindow>("Root/Captions")->Find(Step());
+    EXPECT_TRUE(player.Hint() || (caption && caption->IsActiveInScene()));
+    EXPECT_THAT(FindUiFaults(game.Find<GuideWindow>()), IsEmpty());
+
+    if (player.Finger() != game.Find<GuideWindow>("Root/Click/Finger")) return;
+    const BoxCollider* pointedAt = BoxCollider::Pick(game.PixelOf(player.Finger()));
+    ASSERT_TRUE(pointedAt);
+    const std::map<std::string, std::string> subjects{{"UpgradeGrape", "Product"},
+                                                      {"UpgradeMachine", "Machine"},
+                                                      {"Forklift", "Forklift"},
+                                                      {"UpgradeOffice", "Machine"}};
+    EXPECT_THAT(pointedAt->GetNode()->Name(), StartsWith(subjects.at(Step())));
 }
 
 /// Taps, drags, pinches and dawdles.
@@ -63,7 +86,9 @@ TEST(Tutorial, ANewcomerIsLedToTheMainScreenAndTheSignIn) {
     for (const Vec2 screen : kScreens) {
         SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
         GameDriver game{{.screen = screen}};
-        ASSERT_TRUE(TutorialPlayer{game}.Play(240)) << "stuck in " << Step();
+        TutorialPlayer player{game};
+        ASSERT_TRUE(player.Play(240, [&] { ExpectGuidance(game, player); }))
+            << "stuck in " << Step();
 
         EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("MainWindow", "SignWindow"));
         EXPECT_EQ(ProductMgr::Instance().GetData(ProductDataType::ExcavatorSpeed)->Level(), 2);
@@ -71,6 +96,32 @@ TEST(Tutorial, ANewcomerIsLedToTheMainScreenAndTheSignIn) {
         EXPECT_EQ(OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice)->Level(), 2);
         EXPECT_EQ(OrderMgr::Instance().CurOrderInfo()->State(), OrderState::Doing);
     }
+}
+
+TEST(Tutorial, TheOrderButtonComesBackUntilTheOrderIsAccepted) {
+    GameDriver game;
+    int refusals = 0;
+    const auto refuseTwice = [&] {
+        if (!game.IsOpen<OrderWindow>() || refusals == 2) return;
+        EXPECT_FALSE(game.Find<GuideWindow>("Root/Order")->IsActive());
+        game.Tap<OrderWindow>("Root/bg/Btn_closed");
+        game.SettleWindows();
+        ++refusals;
+    };
+    EXPECT_TRUE(TutorialPlayer{game}.Play(240, refuseTwice)) << "stuck in " << Step();
+    EXPECT_EQ(refusals, 2);
+}
+
+TEST(Tutorial, WaitsForAPlayerWhoWalksAwayInEveryStep) {
+    GameDriver game{{.frameTime = 1.0f / 15}};
+    std::string last;
+    const auto walkAway = [&] {
+        if (std::exchange(last, Step()) == Step()) return;
+        game.PauseFor(std::chrono::minutes{2});
+        game.Run(300);
+    };
+    EXPECT_TRUE(TutorialPlayer{game}.Play(2 * 3600, walkAway)) << "stuck in " << Step();
+    EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("MainWindow", "SignWindow"));
 }
 
 TEST(Tutorial, AFidgetGetsThroughToo) {

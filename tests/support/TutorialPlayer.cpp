@@ -1,7 +1,6 @@
 #include "support/TutorialPlayer.h"
 
 #include "engine/scene/Node.h"
-#include "engine/ui/PointerTrigger.h"
 #include "framework/ui/WindowMgr.h"
 #include "progression/tutorial/GuideWindow.h"
 
@@ -10,7 +9,7 @@ namespace {
 
 constexpr float kLookTime = 0.8f;
 constexpr float kReadTime = 2;
-constexpr float kLongestHold = 60;
+constexpr float kHoldTime = 2;
 
 Node* FrontWindow() {
     const auto& open = WindowMgr::OpenList();
@@ -42,34 +41,29 @@ const Node* TutorialPlayer::Finger() const {
 }
 
 void TutorialPlayer::Act() {
-    m_game.Run(kLookTime);
     if (const Node* hint = Hint()) {
         m_game.Run(kReadTime);
         m_game.Tap(m_game.PixelOf(hint));
+    } else if (const Node* hold = ShownNamed(FrontWindow(), "Hold")) {
+        m_game.Press(m_game.PixelOf(hold));
+        m_game.Run(kHoldTime);
+        m_game.Release();
     } else if (const Node* finger = Finger()) {
-        Follow(finger);
+        m_game.Tap(m_game.PixelOf(finger));
     } else if (const Node* cross = ShownNamed(FrontWindow(), "Btn_closed")) {
-        if (m_game.IsOpen<GuideWindow>()) m_game.Tap(m_game.PixelOf(cross));
+        m_game.Tap(m_game.PixelOf(cross));
     }
-}
-
-void TutorialPlayer::Follow(const Node* finger) {
-    const Node* button = finger->Parent();
-    m_game.Press(m_game.PixelOf(finger));
-    if (button->Get<PointerTrigger>() && ShownNamed(button, "Hold")) {
-        std::ignore = m_game.RunUntil([&] { return !button->IsActiveInScene(); }, kLongestHold);
-    }
-    m_game.Release();
 }
 
 bool TutorialPlayer::Play(float seconds, const std::function<void()>& between) {
     const auto end = m_game.WallClock().now + std::chrono::duration<double>{seconds};
-    while (m_game.IsOpen<GuideWindow>()) {
-        if (m_game.WallClock().now > end) return false;
+    while (m_game.WallClock().now < end) {
+        m_game.Run(kLookTime);
         if (between) between();
-        Act();
+        if (m_game.IsOpen<GuideWindow>()) Act();
+        if (!m_game.IsOpen<GuideWindow>()) return true;
     }
-    return true;
+    return false;
 }
 
 }  // namespace ham

@@ -12,11 +12,8 @@ class TutorialPlayer {
 public:
     explicit TutorialPlayer(GameDriver& game) : m_game(game) {}
 
-    /// Takes in the screen for a moment, then does the one thing that it asks for, if any.
-    void Act();
-
-    /// Acts until the guide has gone, and calls `between` before each act. False when `seconds`
-    /// pass first.
+    /// Takes in the screen for a moment, calls `between`, and does the one thing that the screen
+    /// asks for, if any; and so on until the guide has gone. False when `seconds` pass first.
     [[nodiscard]] bool Play(float seconds = 240, const std::function<void()>& between = {});
 
     /// The foreman's bubble, or null.
@@ -25,7 +22,7 @@ public:
     const Node* Finger() const;
 
 private:
-    void Follow(const Node* finger);
+    void Act();
 
     GameDriver& m_game;
 };

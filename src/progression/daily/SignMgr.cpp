@@ -14,9 +14,15 @@ namespace {
 constexpr auto kLastSignedKey = "LastSignedTime";
 constexpr int kAdRewardMul = 2;
 
-bool IsNewDay() {
-    const std::optional<DateTime> lastSigned = LocalSave::GetDate(kLastSignedKey);
-    return !lastSigned || Clock::Current().Today() > *lastSigned;
+/// Yesterday, for one who has never signed.
+DateTime LastSignedTime() {
+    return LocalSave::GetDate(kLastSignedKey)
+        .value_or(Clock::Current().Today() - std::chrono::days{1});
+}
+
+auto DayInterval() {
+    using std::chrono::days;
+    return (floor<days>(Clock::Current().Today()) - floor<days>(LastSignedTime())).count();
 }
 
 void Pay(const RefSign& day, int mul) {
@@ -72,7 +78,7 @@ void SignMgr::TrySign(int day, bool isAD) {
 }
 
 void SignMgr::RefreshStates() {
-    const bool isNewDay = IsNewDay();
+    const bool isNewDay = DayInterval() > 0;
     for (SignInfo& info : m_signInfoList) {
         const int day = info.refSign->Day;
         if (day <= SignDay()) {

@@ -28,7 +28,7 @@ void MissionWindow::OnPreOpen() {
 }
 
 void MissionWindow::InitMsg() {
-    OnClick("Root/bg/Btn_closed", &MissionWindow::OnCloseClick);
+    OnClick("Root/bg/Btn_closed", &MissionWindow::OnCloseButtonClick);
     OnClick(kCollectButton, &MissionWindow::OnCollectClick);
     OnClick(kAdButton, &MissionWindow::OnAdClick);
     Listen(SendType::MissionValueChange, &MissionWindow::RefreshList);
@@ -45,7 +45,13 @@ void MissionWindow::Refresh() {
     Bind("Root/bg/Total/Promise")->SetActive(!isDue);
 }
 
+void MissionWindow::CheckAnim() {
+    m_inAnim = false;
+    RefreshList();
+}
+
 void MissionWindow::RefreshList() {
+    if (m_inAnim) return;
     const std::span<MissionInfo> slots = MissionMgr::Instance().GetInfoList();
     while (m_rows.size() < slots.size()) {
         m_rows.emplace_back(Scene::Instance().Instantiate(*m_rowTemplate, m_rowTemplate->Parent()));
@@ -57,6 +63,10 @@ void MissionWindow::RefreshList() {
             m_rows[i].ClearData();
         }
     }
+}
+
+void MissionWindow::OnCloseButtonClick() {
+    if (!m_inAnim) CloseWindow();
 }
 
 void MissionWindow::OnCollectClick() {

@@ -68,8 +68,8 @@ void TopMissionPanel::RefreshTotal(int claimed, int count) {
 void TopMissionPanel::StartGuide() {
     const MissionWorldGroup* group = MissionMgr::Instance().CurGroup();
     const MissionInfo* mission = m_view.Mission();
-    if (mission && group->CompleteGroupCount() == 0 && !mission->IsClaimed() &&
-        !mission->CanComplete()) {
+    if (mission && !m_finger->IsActive() && group->CompleteGroupCount() == 0 &&
+        !mission->IsClaimed() && !mission->CanComplete()) {
         m_showMissionGoTip = true;
     }
     RefreshFinger();

@@ -12,7 +12,8 @@
 namespace ham {
 namespace {
 
-constexpr int kOfferSeconds = 120;
+/// The seconds for which an offer stands.
+constexpr int kRefreshTime = 120;
 
 constexpr int kNormalWeight = 50;
 constexpr int kRarityWeight = 50;
@@ -110,7 +111,7 @@ void OrderInfo::RandomOrder() {
     m_target.Set(terms.goods);
     m_targetReward.Set(terms.diamonds);
     m_curBrick.Set(0);
-    m_remainTime.Set(kOfferSeconds);
+    m_remainTime.Set(kRefreshTime);
     m_state.Set(OrderState::Idle);
     Send::SendMsg(SendType::RefreshOrder);
 }

@@ -24,10 +24,11 @@ enum Hint {
 HAM_COMPONENT(GuideWindow);
 
 void GuideWindow::InitCtrl() {
-    m_curHint.emplace(Bind("Root/Hints"));
+    m_curHint.emplace(Bind("Root/Hints"), *this);
     m_boost.emplace(Bind("Root"), this);
     m_clickGuide = Bind("Root/Click");
     m_btnOrder = Bind("Root/Order");
+    m_captions = Bind("Root/Captions");
 }
 
 void GuideWindow::OnPreOpen() {
@@ -45,7 +46,7 @@ void GuideWindow::InitMsg() {
 void GuideWindow::OnUpdate() {
     m_boost->Update();
     if (Input::Instance().PointerPressed()) {
-        CloseHint();
+        m_curHint->Hide(true);
         CheckTutorial();
     }
     RefreshPointers();
@@ -65,7 +66,6 @@ void GuideWindow::NextHint() {
 void GuideWindow::CloseHint() {
     using enum BaseTutorialState;
     TutorialMgr& tutorial = TutorialMgr::Instance();
-    m_curHint->Hide();
     switch (m_curHintID) {
         case kWelcome: return tutorial.NextBaseTutorial(Welcome);
         case kStationUpgraded: NextHint(); return tutorial.NextBaseTutorial(UpgradeGrape);
@@ -84,13 +84,25 @@ void GuideWindow::CheckTutorial() {
         tutorial.CantMove(false) || tutorial.baseTutorialState() == BaseTutorialState::Forklift;
 }
 
-// The finger and the order button make way for the window that they lead to, and come back if it
-// is closed with the step still to do.
+// The finger and the order button make way for the window that they lead to. The button comes back
+// if that is closed with the order not accepted.
 void GuideWindow::RefreshPointers() {
     const bool isAlone = WindowMgr::OpenList().size() <= 1;
     const BaseTutorialState step = TutorialMgr::Instance().baseTutorialState();
-    m_clickGuide->SetActive(isAlone && m_awaitsTap);
+    if (!isAlone) m_awaitsTap = false;
+    m_clickGuide->SetActive(m_awaitsTap);
     m_btnOrder->SetActive(isAlone && step == BaseTutorialState::AcceptOrder);
+
+    // In a step that asks for a tap, the caption comes and goes with the finger.
+    const bool isTapDone = TutorialMgr::Instance().CantMove(false) && !m_awaitsTap;
+    RefreshCaption(isAlone && !isTapDone && !m_curHint->IsShown());
+}
+
+void GuideWindow::RefreshCaption(bool isFree) {
+    const std::string step = ToText(TutorialMgr::Instance().baseTutorialState());
+    for (Node* caption : m_captions->Children()) {
+        caption->SetActive(isFree && caption->Name() == step);
+    }
 }
 
 }  // namespace ham

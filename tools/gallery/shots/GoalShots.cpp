@@ -79,20 +79,14 @@ HAM_SHOT(Offline) {
     Photograph(gallery, game, "OfflineCapped");
 }
 
-HAM_SHOT(Guide) {
+HAM_SHOT(GuideBoostHeld) {
     GameDriver game{gallery.OnScreen()};
-    Photograph(gallery, game, "GuideHint");
     game.Tap(Vec2{1});
-    Photograph(gallery, game, "GuideFinger");
     SkipTutorialTo(BaseTutorialState::LoadingTruck);
-    Photograph(gallery, game, "GuideBoost");
+    game.Run(1);
     game.Press(game.Find<GuideWindow>("Root/Btn_AddSpeed"));
     game.Run(0.3f);
     gallery.Save("GuideBoostHeld");
-    game.Release();
-    SkipTutorialTo(BaseTutorialState::AcceptOrder);
-    game.Find<GuideWindow>("Root/Hints")->SetActive(false);
-    Photograph(gallery, game, "GuideOrder");
 }
 
 }  // namespace ham
