@@ -107,21 +107,21 @@ BENCHMARK(RenderFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-const FreshProcess kFirstFrame{
-    "start", [] {
-        Display display;
-        GameSetup setup = FullyUpgraded();
-        setup.skipLoading = false;
-        GameDriver game{setup};
-        const auto& open = WindowMgr::OpenList();
-        while (std::ranges::count(open, TypeName<MainWindow>()) == 0) {
-            const auto nextFrame = std::chrono::steady_clock::now() + 1'000'000us / kFrameRate;
-            game.Step();
-            display.Show();
-            std::this_thread::sleep_until(nextFrame);
-        }
-        return FreshProcess::Figures{{"drawn_at", WallSeconds()}, {"cpu_ms", CpuSeconds() * 1000}};
-    }};
+FreshProcess::Figures StartUp() {
+    Display display;
+    GameSetup setup = FullyUpgraded();
+    setup.skipLoading = false;
+    GameDriver game{setup};
+    const auto& open = WindowMgr::OpenList();
+    while (std::ranges::count(open, TypeName<MainWindow>()) == 0) {
+        const auto nextFrame = std::chrono::steady_clock::now() + 1'000'000us / kFrameRate;
+        game.Step();
+        display.Show();
+        std::this_thread::sleep_until(nextFrame);
+    }
+    return {{"drawn_at", WallSeconds()}, {"cpu_ms", CpuSeconds() * 1000}};
+}
+const FreshProcess kFirstFrame{"start", StartUp};
 
 /// From before the process exists, with a late-game save, drawing the loading window on the way.
 void ColdStart(benchmark::State& state) {
@@ -134,32 +134,31 @@ void ColdStart(benchmark::State& state) {
 }
 BENCHMARK(ColdStart)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The desktop's own loop and services, on the display if there is one.
-const FreshProcess kOutOfFocus{
-    "unfocused", [] {
-        if (!SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        const TempFolder save;
-        DesktopHost host{{.assetFolder = ShippedAssets(),
-                          .saveFolder = save.Path(),
-                          .services = MakeDesktopServices(),
-                          .log = [](LogLevel, std::string_view) {}}};
-        double share = 0;
-        std::thread player{[&] {
-            std::this_thread::sleep_for(3s);
-            SDL_Event event{
-                .window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
-            SDL_PushEvent(&event);
-            std::this_thread::sleep_for(1s);
-            const double before = CpuSeconds();
-            const double seconds = SecondsFor([] { std::this_thread::sleep_for(3s); });
-            share = (CpuSeconds() - before) / seconds;
-            event.type = SDL_QUIT;
-            SDL_PushEvent(&event);
-        }};
-        host.Run("Scenes/Start");
-        player.join();
-        return FreshProcess::Figures{{"cpu_percent", share * 100}};
+/// The desktop's own loop and services, on the display if there is one.
+FreshProcess::Figures IdleOutOfFocus() {
+    if (!SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const TempFolder save;
+    DesktopHost host{{.assetFolder = ShippedAssets(),
+                      .saveFolder = save.Path(),
+                      .services = MakeDesktopServices(),
+                      .log = [](LogLevel, std::string_view) {}}};
+    double share = 0;
+    std::thread player{[&] {
+        std::this_thread::sleep_for(3s);
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+        SDL_PushEvent(&event);
+        std::this_thread::sleep_for(1s);
+        const double before = CpuSeconds();
+        const double seconds = SecondsFor([] { std::this_thread::sleep_for(3s); });
+        share = (CpuSeconds() - before) / seconds;
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
     }};
+    host.Run("Scenes/Start");
+    player.join();
+    return {{"cpu_percent", share * 100}};
+}
+const FreshProcess kOutOfFocus{"unfocused", IdleOutOfFocus};
 
 void Unfocused(benchmark::State& state) {
     for (auto _ : state) state.counters["cpu_percent"] = kOutOfFocus.Run()["cpu_percent"];

@@ -6,6 +6,7 @@
 #include "bench/Meters.h"
 #include "bench/Situations.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "progression/chests/ChestMgr.h"
@@ -73,7 +74,7 @@ void Flush(benchmark::State& state) {
 }
 BENCHMARK(Flush)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// A quarter of an hour: every world at full speed, and every window.
+/// Every world at full speed, and every window.
 void PlayEverything(GameDriver& game, DrawList& list) {
     for (int worldID = 1; worldID <= kWorldCount; ++worldID) {
         GoToWorld(game, worldID);
@@ -88,21 +89,21 @@ void PlayEverything(GameDriver& game, DrawList& list) {
     }
 }
 
-const FreshProcess kLongRun{
-    "memory", [] {
-        constexpr int kRoundsAHalf = 4;
-        GameDriver game{FullyUpgraded()};
-        DrawList list;
-        const auto residentAfterHalf = [&] {
-            for (int round = 0; round < kRoundsAHalf; ++round) PlayEverything(game, list);
-            return ResidentMegabytes();
-        };
-        const double halfway = residentAfterHalf();
-        const double growth = residentAfterHalf() - halfway;
-        return FreshProcess::Figures{{"peak_mb", PeakResidentMegabytes()}, {"growth_mb", growth}};
-    }};
+FreshProcess::Figures PlayForTwoHours() {
+    constexpr double kHour = 3600;
+    GameDriver game{FullyUpgraded()};
+    DrawList list;
+    const auto residentAt = [&](double seconds) {
+        while (Time::Now() < seconds) PlayEverything(game, list);
+        return ResidentMegabytes();
+    };
+    const double halfway = residentAt(kHour);
+    const double growth = residentAt(2 * kHour) - halfway;
+    return {{"peak_mb", PeakResidentMegabytes()}, {"growth_mb", growth}};
+}
+const FreshProcess kLongRun{"memory", PlayForTwoHours};
 
-/// Two simulated hours. The growth is that of the second.
+/// The growth is that of the second hour.
 void Memory(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& [name, figure] : kLongRun.Run()) state.counters[name] = figure;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/matrix.hpp>
+#include <ranges>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -83,26 +83,27 @@ void MeshBatch::FillTable(std::span<const MeshInstance* const> instances, Vec4 e
     for (const MeshInstance* instance : instances) {
         Group& group = m_groups[m_pool.Find(instance->mesh).slot];
         group.mesh = instance->mesh;
-        if (group.count < kFewCopies) {
-            group.eyes[group.count] = glm::affineInverse(instance->placement) * eye;
-        }
         ++group.count;
     }
 
-    const std::size_t texels = m_groups.size() + instances.size() * kTexelsPerCopy;
-    m_table.resize((texels / kTableWidth + 1) * kTableWidth);
-    auto next = static_cast<std::uint32_t>(m_groups.size());
-    for (std::size_t slot = 0; slot < m_groups.size(); ++slot) {
-        m_groups[slot].next = next;
-        m_table[slot] = {next, m_groups[slot].count, 0, 0};
-        next += m_groups[slot].count * kTexelsPerCopy;
+    const std::size_t slots = m_groups.size();
+    const auto texelOf = [&](std::size_t copy) { return slots + copy * kTexelsPerCopy; };
+    m_table.resize((texelOf(instances.size()) / kTableWidth + 1) * kTableWidth);
+    m_eyes.resize(instances.size());
+    std::uint32_t copies = 0;
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        m_table[slot] = {texelOf(copies), m_groups[slot].count, 0, 0};
+        m_groups[slot].first = copies += m_groups[slot].count;
     }
 
-    for (const MeshInstance* instance : instances) {
-        std::uint32_t& at = m_groups[m_pool.Find(instance->mesh).slot].next;
+    // From the back, which leaves each group's `first` where it belongs.
+    for (const MeshInstance* instance : instances | std::views::reverse) {
+        const std::uint32_t copy = --m_groups[m_pool.Find(instance->mesh).slot].first;
         const Mat4 rows = glm::transpose(instance->placement);
+        std::size_t at = texelOf(copy);
         for (int row = 0; row < 3; ++row) m_table[at++] = rows[row];
-        m_table[at++] = {instance->tint.r, instance->tint.g, instance->tint.b, 1};
+        m_table[at] = {instance->tint.r, instance->tint.g, instance->tint.b, 1};
+        m_eyes[copy] = glm::affineInverse(instance->placement) * eye;
     }
 }
 
@@ -122,7 +123,7 @@ void MeshBatch::PlanCalls(Triangles triangles) {
     // Small things first and the ground last, so that little is shaded only to be painted over.
     std::erase_if(m_groups, [](const Group& group) { return group.count == 0; });
     std::ranges::sort(m_groups, {}, [](const Group& group) {
-        return std::pair{Footprint(*group.mesh), group.next};
+        return std::pair{Footprint(*group.mesh), group.first};
     });
 
     m_indices.clear();
@@ -131,32 +132,24 @@ void MeshBatch::PlanCalls(Triangles triangles) {
     for (std::uint32_t copies = std::bit_floor(most); copies > 0; copies /= 2) {
         const std::size_t first = m_indices.size();
         for (const Group& group : m_groups) {
-            if (group.count & copies) AddIndices(group, triangles);
+            if (!(group.count & copies)) continue;
+            const std::uint32_t firstCopy = group.first + (group.count & (copies - 1));
+            AddIndices(*group.mesh, triangles, std::span{m_eyes}.subspan(firstCopy, copies));
         }
         if (m_indices.size() > first) m_calls.push_back({copies, first, m_indices.size() - first});
     }
 }
 
-void MeshBatch::AddIndices(const Group& group, Triangles triangles) {
-    const MeshPool::Entry& entry = m_pool.Find(group.mesh);
-    const std::uint32_t* from = entry.indices.data();
+void MeshBatch::AddIndices(const Mesh& mesh, Triangles triangles, std::span<const Vec4> eyes) {
+    const MeshPool::Entry& entry = m_pool.Find(&mesh);
     const std::size_t count =
-        triangles == Triangles::Casting ? group.mesh->castingIndexCount : entry.indices.size();
-    const std::size_t first = m_indices.size();
-    m_indices.insert(m_indices.end(), from, from + count);
-    if (group.count > kFewCopies) return;
-
-    // Without a branch, which would be a toss of a coin for each triangle.
-    std::uint32_t* kept = m_indices.data() + first;
-    for (std::size_t i = 0; i < count / 3; ++i) {
-        bool seen = false;
-        for (std::uint32_t copy = 0; copy < group.count; ++copy) {
-            seen |= glm::dot(entry.planes[i], group.eyes[copy]) > 0;
-        }
-        std::memcpy(kept, from + i * 3, 3 * sizeof(*kept));
-        kept += seen * 3;
+        triangles == Triangles::Casting ? mesh.castingIndexCount : mesh.indices.size();
+    for (std::size_t i = 0; i < count; i += 3) {
+        const auto faces = [&](Vec4 eye) { return glm::dot(entry.planes[i / 3], eye) > 0; };
+        if (std::ranges::none_of(eyes, faces)) continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner)
+            m_indices.push_back(entry.indices[corner]);
     }
-    m_indices.resize(std::size_t(kept - m_indices.data()));
 }
 
 }  // namespace ham

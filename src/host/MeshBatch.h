@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,7 +19,7 @@ struct MeshInstance;
 ///
 /// A mesh's count of copies is split into powers of two, and each power has one instanced call that
 /// draws every mesh with a share in it: 13 pigs go in the calls for 8, 4 and 1, the last of which
-/// also draws all that appears only once.
+/// also draws all that appears only once. A face that all copies in a call turn away is left out.
 class MeshBatch {
 public:
     enum class Triangles { All, Casting };
@@ -36,15 +35,11 @@ public:
                      const gl::Program& program);
 
 private:
-    /// A mesh with no more copies than this is sent without the faces that all of them turn away.
-    static constexpr std::uint32_t kFewCopies = 3;
-
     struct Group {
         const Mesh* mesh = nullptr;
         std::uint32_t count = 0;
-        std::uint32_t next = 0;
-        /// The eye as each copy sees it, while they are few.
-        std::array<Vec4, kFewCopies> eyes;
+        /// The number of its first copy, among those of all meshes.
+        std::uint32_t first = 0;
     };
 
     struct Call {
@@ -56,7 +51,7 @@ private:
     void FillTable(std::span<const MeshInstance* const> instances, Vec4 eye);
     void UploadTable();
     void PlanCalls(Triangles triangles);
-    void AddIndices(const Group& group, Triangles triangles);
+    void AddIndices(const Mesh& mesh, Triangles triangles, std::span<const Vec4> eyes);
 
     const MeshPool& m_pool;
     gl::VertexArray m_vertexArray;
@@ -67,6 +62,8 @@ private:
     std::vector<Group> m_groups;
     /// For each slot its first copy's texel and its count; then four texels for each copy.
     std::vector<Vec4> m_table;
+    /// The eye in the space of each copy.
+    std::vector<Vec4> m_eyes;
     std::vector<std::uint32_t> m_indices;
     std::vector<Call> m_calls;
 };

@@ -51,6 +51,18 @@ protected:
     GameDriver game{EmptyScene()};
 };
 
+TEST_F(Drawing, AHoleLeavesTheRestOfTheFaceCoveredOnce) {
+    game.Spawn(R"(Shapes: [{slab: 10,
+                            hole: [[-3, -3], [3, -3], [3, 0], [0, 0], [0, 3], [-3, 3]]}])");
+    const Mesh& mesh = *Drawn().at(0).mesh;
+    const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+    float area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+    }
+    EXPECT_NEAR(area, 100 - 27, 0.01f);
+}
+
 TEST_F(Drawing, SolidsAreClosedAndFaceOutwards) {
     constexpr float kPi = glm::pi<float>();
     const std::pair<const char*, float> cases[] = {

@@ -149,7 +149,8 @@ Surface ReadRing(const Value& size, const Value& entry) {
 }
 
 Surface Raise(std::span<const Vec2> outline, const Value& entry) {
-    return surface::Prism(outline, std::max(entry.Get("height", 0.0f), 0.0f), Bevel(entry));
+    const std::vector<Vec2> hole = entry["hole"] ? Outline(entry["hole"], 3) : std::vector<Vec2>{};
+    return surface::Prism(outline, std::max(entry.Get("height", 0.0f), 0.0f), Bevel(entry), hole);
 }
 
 Surface ReadSlab(const Value& size, const Value& entry) {

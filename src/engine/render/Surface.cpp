@@ -86,8 +86,7 @@ Surface Sweep(std::span<const OutlinePoint> outline, std::span<const SweepFrame>
     Surface surface;
     for (const SweepFrame& frame : frames) {
         for (const OutlinePoint& point : outline) {
-            surface.AddPoint(frame.Place(point.position),
-                             frame.rotation * Vec3{point.normal, 0});
+            surface.AddPoint(frame.Place(point.position), frame.rotation * Vec3{point.normal, 0});
         }
     }
     JoinRows(surface, outline.size());
@@ -109,8 +108,7 @@ bool IsEar(std::span<const Vec2> outline, std::span<const std::uint32_t> left, s
 void AddCap(Surface& surface, std::span<const Vec2> outline, const SweepFrame& frame, float side) {
     const auto first = static_cast<std::uint32_t>(surface.points.size());
     for (const Vec2 point : outline) {
-        surface.AddPoint(frame.Place(point),
-                         frame.rotation * kForward * side);
+        surface.AddPoint(frame.Place(point), frame.rotation * kForward * side);
     }
     std::vector<std::uint32_t> left(outline.size());
     std::iota(left.begin(), left.end(), 0u);
@@ -134,6 +132,27 @@ std::vector<Vec2> Inset(std::span<const Vec2> outline, float distance) {
         inset.push_back(outline[i] - (before + after) * (distance / mitre));
     }
     return inset;
+}
+
+/// One outline that goes in between the nearest two corners, round the hole and out the same way.
+std::vector<Vec2> WithHole(std::vector<Vec2> outline, std::span<const Vec2> hole) {
+    if (outline.empty() || hole.empty()) return outline;
+    std::size_t from = 0;
+    std::size_t to = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        for (std::size_t j = 0; j < hole.size(); ++j) {
+            if (glm::distance(outline[i], hole[j]) >= glm::distance(outline[from], hole[to]))
+                continue;
+            from = i;
+            to = j;
+        }
+    }
+    std::vector<Vec2> detour{outline[from]};
+    for (std::size_t i = 0; i <= hole.size(); ++i) {
+        detour.push_back(hole[(to + hole.size() - i) % hole.size()]);
+    }
+    outline.insert(outline.begin() + std::ptrdiff_t(from), detour.begin(), detour.end());
+    return outline;
 }
 
 /// Spins with a flat side, not a corner, towards +x, so that few sides make a box-like solid.
@@ -307,7 +326,8 @@ Surface Lathe(std::span<const Vec2> profile, int sides) {
     return Spin(Shade(profile, false, kCreaseDegrees), sides);
 }
 
-Surface Prism(std::span<const Vec2> outline, float height, float bevel) {
+Surface Prism(std::span<const Vec2> outline, float height, float bevel,
+              std::span<const Vec2> hole) {
     const std::vector<Vec2> corners = Anticlockwise(outline);
     const float half = height / 2;
     bevel = std::min(bevel, height);
@@ -326,7 +346,7 @@ Surface Prism(std::span<const Vec2> outline, float height, float bevel) {
         JoinRows(prism, wall.size());
         AddCap(prism, corners, frames[0], 1);
     }
-    AddCap(prism, top, {kUp * half, facingDown}, -1);
+    AddCap(prism, WithHole(top, Anticlockwise(hole)), {kUp * half, facingDown}, -1);
     return prism;
 }
 

@@ -55,8 +55,9 @@ Surface Dome(int sides);
 Surface Capsule(float radius, float height, int sides);
 /// Spins (radius, y) points, listed from the bottom up, round y.
 Surface Lathe(std::span<const Vec2> profile, int sides);
-/// Raises an outline in x and z, bevelled at the top. With no height it is a single face.
-Surface Prism(std::span<const Vec2> outline, float height, float bevel);
+/// Raises an outline in x and z, bevelled at the top. With no height it is a single face. A
+/// `hole`, which may be empty, is left out of the top.
+Surface Prism(std::span<const Vec2> outline, float height, float bevel, std::span<const Vec2> hole);
 /// Draws an open outline along the frames.
 Surface Ribbon(std::span<const Vec2> outline, std::span<const SweepFrame> frames);
 /// Draws a closed outline along the frames, and shuts the ends unless they meet.
