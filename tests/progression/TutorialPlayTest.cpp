@@ -98,6 +98,16 @@ TEST(Tutorial, ANewcomerIsLedToTheMainScreenAndTheSignIn) {
     }
 }
 
+TEST(Tutorial, TheTouchThatClosesAHintOpensNothingBehindIt) {
+    GameDriver game;
+    game.Run(1);
+    const Vec2 station = Screen::Instance().size / 2.0f;
+    game.Tap(station);
+    EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("GuideWindow"));
+    game.Tap(station);
+    EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("GuideWindow", "ProductUpgradeWindow"));
+}
+
 TEST(Tutorial, TheOrderButtonComesBackUntilTheOrderIsAccepted) {
     GameDriver game;
     int refusals = 0;
