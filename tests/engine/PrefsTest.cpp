@@ -1,15 +1,22 @@
 #include "engine/core/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "engine/core/File.h"
 #include "support/GameDriver.h"
 
 namespace ham {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Store : testing::Test {
     void Save(int level) {
@@ -52,12 +59,43 @@ TEST_F(Store, SetsAnUnreadableSaveAsideAndLoadsTheLastGoodOne) {
 
 TEST_F(Store, AFailedFlushLeavesTheOldSaveWhole) {
     Save(1);
-    std::filesystem::create_symlink("/dev/full", file + ".new");
+    fs::create_symlink("/dev/full", file + ".new");
     game.ExpectError("No space left");
     Prefs::Instance().SetInt("Level", 2);
     EXPECT_FALSE(Prefs::Instance().Flush());
     game.KillAndRestart();
     EXPECT_EQ(Prefs::Instance().GetInt("Level"), 1);
+}
+
+TEST_F(Store, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
+    Save(1);
+    game.ExpectError("Permission denied");
+    Prefs::Instance().SetInt("Level", 2);
+    fs::permissions(game.SaveFolder(), fs::perms{0555});
+
+    // No folder is read-only to root.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+    EXPECT_FALSE(Prefs::Instance().Flush());
+    ASSERT_EQ(seteuid(user), 0);
+    EXPECT_NE(ReadFile(file)->find(R"("Level": 1)"), std::string::npos);
+
+    fs::permissions(game.SaveFolder(), fs::perms::owner_all);
+    EXPECT_TRUE(Prefs::Instance().Flush());
+    game.KillAndRestart();
+    EXPECT_EQ(Prefs::Instance().GetInt("Level"), 2);
+}
+
+TEST_F(Store, ASaveCutOffAtAnyByteIsRefusedWhole) {
+    Prefs& prefs = Prefs::Instance();
+    prefs.SetInt("Level", 12);
+    prefs.SetString("Gold", "3400");
+    const std::string whole = prefs.ToJson();
+    for (size_t length = 0; length <= whole.rfind('}'); ++length) {
+        EXPECT_FALSE(prefs.FromJson(whole.substr(0, length))) << length;
+    }
+    EXPECT_EQ(prefs.ToJson(), whole);
 }
 
 TEST_F(Store, OnlyOneCopyHoldsTheFolder) {
@@ -67,6 +105,77 @@ TEST_F(Store, OnlyOneCopyHoldsTheFolder) {
         EXPECT_TRUE(SaveLock{game.SaveFolder()}.IsHeldElsewhere());
     }
     EXPECT_FALSE(SaveLock{game.SaveFolder()}.IsHeldElsewhere());
+}
+
+constexpr int kKeysPerSave = 200;
+
+/// Saves for ever, each time with every key one higher. Writes a byte to `pipe` when it begins, and
+/// one for each flush that has returned.
+[[noreturn]] void KeepSaving(const std::string& folder, int pipe) {
+    const App app{{.saveFolder = folder, .log = [](LogLevel, std::string_view) {}}};
+    Prefs& prefs = Prefs::Instance();
+    while (write(pipe, ".", 1) == 1) {
+        const int next = prefs.GetInt("0") + 1;
+        for (int key = 0; key < kKeysPerSave; ++key) prefs.SetInt(std::to_string(key), next);
+        if (!prefs.Flush()) break;
+    }
+    _exit(1);
+}
+
+/// Kills a saving process after one of its flushes or none, and `share` of the time for another.
+/// Gives the number of flushes that it saw return.
+int FlushesBeforeKill(const std::string& folder, double share, bool awaitFlush,
+                      std::chrono::nanoseconds& flushTime) {
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) KeepSaving(folder, ends[1]);
+    close(ends[1]);
+
+    char byte = 0;
+    const auto heard = [&] { return read(ends[0], &byte, 1) == 1; };
+    heard();
+    const auto start = std::chrono::steady_clock::now();
+    int flushes = awaitFlush && heard();
+    if (awaitFlush) flushTime = std::chrono::steady_clock::now() - start;
+    std::this_thread::sleep_for(flushTime * share);
+
+    int status = 0;
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    while (heard()) ++flushes;
+    close(ends[0]);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? flushes : -1;
+}
+
+TEST(KilledProcess, LeavesTheOldSaveOrTheNewAndNeverAMixture) {
+    constexpr int kKills = 100;
+    const TempFolder folder;
+    std::mt19937 chance{std::random_device{}()};
+    std::chrono::nanoseconds flushTime{};
+    std::map<std::string, int> moments;
+    int saved = 0;
+
+    for (int round = 0; round < kKills; ++round) {
+        const double share = std::uniform_real_distribution{0.0, 1.2}(chance);
+        const int flushes = FlushesBeforeKill(folder.Path(), share, round % 4 == 0, flushTime);
+        ASSERT_GE(flushes, 0);
+        const bool writing = fs::exists(folder.Path() + "/prefs.json.new");
+        const bool renaming = saved > 0 && !fs::exists(folder.Path() + "/prefs.json");
+
+        const App app{{.saveFolder = folder.Path(), .log = [](LogLevel, std::string_view line) {
+                           EXPECT_EQ(line, "Loaded the last good save");
+                       }}};
+        const int old = saved + flushes;
+        saved = Prefs::Instance().GetInt("0");
+        ASSERT_TRUE(saved == old || saved == old + 1) << saved << " after " << old;
+        for (int key = 0; key < kKeysPerSave; ++key) {
+            ASSERT_EQ(Prefs::Instance().GetInt(std::to_string(key)), saved);
+        }
+        ++moments[saved > old ? "replaced" : renaming ? "renaming" : writing ? "writing" : "before"];
+    }
+    for (const auto& [moment, kills] : moments) RecordProperty(moment, kills);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ std::string Prefs::ToJson() const {
 
 template <class T>
 const T* Prefs::Find(std::string_view key) const {
+    if (onRead) onRead(key, std::is_same_v<T, std::string>);
     const auto found = m_values.find(key);
     return found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
 }

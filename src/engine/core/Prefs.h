@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     /// Takes the content of a save file; false, with nothing changed, when it is no save.
     bool FromJson(std::string_view text);
     std::string ToJson() const;
+
+    /// Hears of every key that is read, stored or not: the one complete list of what a save holds.
+    std::function<void(std::string_view key, bool asText)> onRead;
 
 private:
     using Stored = std::variant<int, float, std::string>;
