@@ -30,7 +30,7 @@ struct MachineLevelData : MachineData {
     bool CanFreeUpgrade() const override { return false; }
 };
 
-template <float kPerLevel>
+template <const float& kPerLevel>
 struct SpeedData : MachineData {
     using MachineData::MachineData;
 
