@@ -121,6 +121,10 @@ TEST(Templates, ABadOneLogsFileLineAndReasonAndIsMissing) {
         {"/A: {use: Bad}", "Bad uses itself"},
         {"/A: &loop {/B: *loop}", "too deeply nested"},
         {"at: [1, 2", "Bad.yaml:1"},
+        {"Rect: {size: 3e38}\nGridLayout: {}", "Bad.yaml:1: 3e38 is out of range"},
+        {"GridLayout: {columns: 2147483647}", "2147483647 is out of range"},
+        {"Animator: {speed: 999999, states: {Idle: {length: 0.01}}}", "a speed from 0 to 100"},
+        {"SpriteBurst: {count: 999999}", "too many copies"},
     };
     for (const auto& [yaml, error] : cases) {
         GameDriver game{{.assets = {{"Bad.yaml", yaml}}, .expectedErrors = {error}, .scene = ""}};

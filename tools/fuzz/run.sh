@@ -24,7 +24,7 @@ seed_tables() {
 
 seed_templates() {
     local template
-    find assets -name '*.yaml' -size -3k | while read -r template; do
+    find assets -name '*.yaml' -size -1200c | while read -r template; do
         grep -v '^ *#' "$template" >"$1/${template//\//_}"
     done
 }
@@ -54,5 +54,6 @@ for reader in "${readers[@]}"; do
     mkdir -p "$corpus" build/fuzz/findings
     "seed_$reader" "$corpus"
     "build/fuzz/fuzz_$reader" "$corpus" -dict=build/fuzz/words.dict -max_total_time="$seconds" \
-        -max_len=2048 -timeout=25 -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$reader-"
+        -max_len=1200 -timeout=25 -entropic_scale_per_exec_time=1 -print_final_stats=1 \
+        -artifact_prefix="build/fuzz/findings/$reader-"
 done

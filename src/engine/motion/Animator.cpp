@@ -28,6 +28,9 @@ HAM_COMPONENT(Animator);
 void Animator::Read(const Value& settings) {
     m_set = settings.Shared<AnimationSet>([&] { return AnimationSet{settings}; });
     settings.Read("speed", m_speed);
+    // Each pass of a clip is played out, so a frame must not hold millions of them.
+    constexpr float kFastest = 100;
+    if (m_speed < 0 || m_speed > kFastest) settings.Fail("expected a speed from 0 to 100");
     settings.Read("blend", m_blendTime);
     settings.Read("stagger", m_staggered);
 }

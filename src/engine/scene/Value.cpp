@@ -26,6 +26,9 @@ struct Value::Data {
 
 namespace {
 
+/// Far beyond any size, time or count, yet small enough that sums and products of them stay finite.
+constexpr int kLargestNumber = 1'000'000;
+
 /// Turns parsed YAML into values. The limits stop aliases that contain or multiply themselves.
 class YamlReader {
 public:
@@ -195,12 +198,14 @@ void Value::Convert(bool& out) const {
 void Value::Convert(int& out) const {
     const auto number = ParseNumber<int>(Text());
     if (!number) Fail("expected a whole number, not '" + Text() + "'");
+    if (*number < -kLargestNumber || *number > kLargestNumber) Fail(Text() + " is out of range");
     out = *number;
 }
 
 void Value::Convert(float& out) const {
     const auto number = ParseNumber<float>(Text());
     if (!number || !std::isfinite(*number)) Fail("expected a number, not '" + Text() + "'");
+    if (std::abs(*number) > kLargestNumber) Fail(Text() + " is out of range");
     out = *number;
 }
 

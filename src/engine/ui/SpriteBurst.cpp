@@ -16,6 +16,7 @@ constexpr float kLeap = 1.2f;
 constexpr float kFall = 1.5f;
 /// The last share of the time, in which the copies fade.
 constexpr float kFadeShare = 0.35f;
+constexpr int kMostCopies = 256;
 
 }  // namespace
 
@@ -24,6 +25,7 @@ HAM_COMPONENT(SpriteBurst);
 void SpriteBurst::Read(const Value& settings) {
     m_look.sprite = ReadSprite(settings["sprite"]);
     settings.Read("count", m_count);
+    if (m_count > kMostCopies) settings.Fail("too many copies");
     settings.Read("size", m_size);
     settings.Read("radius", m_radius);
     settings.Read("seconds", m_seconds);

@@ -1,5 +1,8 @@
 #include "monetisation/store/MyIAPManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
 #include "monetisation/ads/NoAdsMgr.h"
@@ -36,7 +39,12 @@ void Grant(const IAPData& product) {
         case NoAds7: noAds.RemoveADLimit(product.NoAdsDays()); break;
         case NoAdsPlus: noAds.RemoveADPlus(); break;
         case Diamond: CurrencyMgr::Instance().AddDiamond(product.rewardNum); break;
-        case AdTicket: noAds.SetADTicketCount(noAds.ADTicketCount() + product.rewardNum); break;
+        case AdTicket: 
+            // A damaged save may hold any count.
+            noAds.SetADTicketCount(std::clamp(noAds.ADTicketCount(), 0,
+                                              std::numeric_limits<int>::max() - product.rewardNum) +
+                                   product.rewardNum);
+            break;
         case OfflineManager: OfflineMgr::Instance().SetOfflineManager(true); break;
         case MarketingExpert: OfflineMgr::Instance().SetMarketingExpert(true); break;
     }
