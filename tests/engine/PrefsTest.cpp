@@ -173,7 +173,10 @@ TEST(KilledProcess, LeavesTheOldSaveOrTheNewAndNeverAMixture) {
         for (int key = 0; key < kKeysPerSave; ++key) {
             ASSERT_EQ(Prefs::Instance().GetInt(std::to_string(key)), saved);
         }
-        ++moments[saved > old ? "replaced" : renaming ? "renaming" : writing ? "writing" : "before"];
+        ++moments[saved > old ? "replaced"
+                  : renaming  ? "renaming"
+                  : writing   ? "writing"
+                              : "before"];
     }
     for (const auto& [moment, kills] : moments) RecordProperty(moment, kills);
 }

@@ -3,15 +3,15 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Path.h"
 #include "engine/render/Drawable.h"
+#include "engine/scene/BoxCollider.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Rect.h"
-#include "engine/scene/BoxCollider.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "fuzz/Fuzzing.h"
 #include "support/GameDriver.h"
@@ -31,7 +31,8 @@ bool RunsAlone(const Node& node) {
                        Raycaster, Rect, UiElement>(*component);
     };
     return std::ranges::all_of(node.Components(), standsAlone) &&
-           std::ranges::all_of(node.Children(), [](const Node* child) { return RunsAlone(*child); });
+           std::ranges::all_of(node.Children(),
+                               [](const Node* child) { return RunsAlone(*child); });
 }
 
 }  // namespace

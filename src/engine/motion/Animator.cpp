@@ -107,8 +107,8 @@ void Animator::FollowTransitions() {
     for (const AnimationSet::Transition& transition : State().transitions) {
         // A trigger replays the present state; a boolean that stays set does not.
         const bool triggered = transition.whenSet && Contains(m_triggers, transition.parameter);
-        if (triggered || (transition.target != m_state &&
-                          GetBool(transition.parameter) == transition.whenSet)) {
+        if (triggered ||
+            (transition.target != m_state && GetBool(transition.parameter) == transition.whenSet)) {
             Enter(transition.target, true);
             break;
         }

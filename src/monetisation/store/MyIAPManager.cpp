@@ -39,7 +39,7 @@ void Grant(const IAPData& product) {
         case NoAds7: noAds.RemoveADLimit(product.NoAdsDays()); break;
         case NoAdsPlus: noAds.RemoveADPlus(); break;
         case Diamond: CurrencyMgr::Instance().AddDiamond(product.rewardNum); break;
-        case AdTicket: 
+        case AdTicket:
             // A damaged save may hold any count.
             noAds.SetADTicketCount(std::clamp(noAds.ADTicketCount(), 0,
                                               std::numeric_limits<int>::max() - product.rewardNum) +
