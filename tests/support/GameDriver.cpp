@@ -133,6 +133,7 @@ int GameDriver::FramesIn(float seconds) const {
 void GameDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         m_clock->now += std::chrono::microseconds{std::lround(m_setup.frameTime * 1e6)};
+        m_secondsPlayed += m_setup.frameTime;
         m_app->Step(m_setup.frameTime);
     }
 }

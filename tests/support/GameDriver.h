@@ -87,6 +87,8 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
     void SetFrameTime(float seconds) { m_setup.frameTime = seconds; }
     FakeClock& WallClock() { return *m_clock; }
+    /// The length of all frames so far, over all starts.
+    double SecondsPlayed() const { return m_secondsPlayed; }
 
     // Fingers, at screen pixels. Each call steps the frames that it needs.
 
@@ -190,6 +192,7 @@ private:
     std::map<std::string, int, std::less<>> m_log;
     std::vector<ExpectedError> m_expected;
     Vec2 m_finger{0};
+    double m_secondsPlayed = 0;
     std::unique_ptr<App> m_app;
 };
 

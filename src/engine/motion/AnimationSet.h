@@ -51,6 +51,8 @@ struct AnimationSet {
         std::optional<size_t> next;
     };
 
+    /// One state, in which nothing moves.
+    AnimationSet() : states(1) {}
     explicit AnimationSet(const Value& settings);
 
     Vec3 Sample(const State& state, size_t channel, float at) const;

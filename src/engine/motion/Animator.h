@@ -51,7 +51,7 @@ private:
     void Advance(float seconds);
     void Pose();
 
-    std::shared_ptr<const AnimationSet> m_set;
+    std::shared_ptr<const AnimationSet> m_set = std::make_shared<AnimationSet>();
     std::vector<Target> m_targets;
     std::vector<std::string> m_bools;
     std::vector<std::string> m_triggers;

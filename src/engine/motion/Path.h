@@ -27,7 +27,7 @@ private:
     void Read(const Value& settings) override { m_curve = Curve::From(settings); }
     float Fold(float distance, PathEnd end) const;
 
-    std::shared_ptr<const Curve> m_curve;
+    std::shared_ptr<const Curve> m_curve = std::make_shared<Curve>();
 };
 
 }  // namespace ham

@@ -1,5 +1,6 @@
 #include "framework/core/Util.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/LocalAssetMgr.h"
@@ -10,6 +11,10 @@ namespace ham::Util {
 
 void LogMissingChild(const Node& root, std::string_view path, std::string_view kind) {
     Log::Error("{} has no {} at {}", root.FullPath(), kind, path);
+}
+
+Node* StandIn() {
+    return Scene::Instance().CreateDetached("StandIn");
 }
 
 void SetText(Label* label, std::string_view key, std::vector<std::string> args) {

@@ -18,25 +18,34 @@ namespace ham::Util {
 
 void LogMissingChild(const Node& root, std::string_view path, std::string_view kind);
 
-/// The node at `path`, or its component T. The paths are the contract between code and template,
-/// so a miss is logged as an error; use Node::Find for a child that may be absent.
-template <class T = Node>
-T* GetChildControl(const Node* root, std::string_view path) {
-    Node* child = root->Find(path);
-    T* control = nullptr;
-    if constexpr (std::is_same_v<T, Node>) {
-        control = child;
-    } else if (child) {
-        control = child->Get<T>();
-    }
-    if (!control) LogMissingChild(*root, path, TypeName<T>());
-    return control;
+/// An empty node outside the scene, to take the calls meant for one that is missing.
+Node* StandIn();
+
+/// For what a pool hands out, which has logged a missing template already.
+inline Node* OrStandIn(Node* node) {
+    return node ? node : StandIn();
 }
 
 template <class T>
 T* AddMissingComponent(Node* node) {
     T* component = node->Get<T>();
     return component ? component : node->Add<T>();
+}
+
+/// The node at `path`, or its component T. Never null: the paths are the contract between code and
+/// template, so a miss is logged as an error and gets a stand-in. Use Node::Find for a child that
+/// may be absent.
+template <class T = Node>
+T* GetChildControl(const Node* root, std::string_view path) {
+    Node* child = root->Find(path);
+    if constexpr (std::is_same_v<T, Node>) {
+        if (!child) LogMissingChild(*root, path, TypeName<T>());
+        return OrStandIn(child);
+    } else {
+        if (T* control = child ? child->Get<T>() : nullptr) return control;
+        LogMissingChild(*root, path, TypeName<T>());
+        return StandIn()->Add<T>();
+    }
 }
 
 /// Shows the text of `key`, which is the English wording, and keeps it in the current language.

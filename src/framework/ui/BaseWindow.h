@@ -42,7 +42,7 @@ protected:
     /// A window outside the scene, which takes the calls meant for one whose template is missing.
     template <class T>
     static T* MakeStandIn() {
-        T* window = StandIn()->Add<T>();
+        T* window = Util::StandIn()->Add<T>();
         window->Prepare(TypeName<T>());
         return window;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Scene.h"
 #include "framework/ui/View.h"
 
 namespace ham {
@@ -16,10 +15,6 @@ void Binder::ClearMsg() {
 
     std::erase(m_views, nullptr);
     for (View* view : m_views) view->ClearMsg();
-}
-
-Node* Binder::StandIn() {
-    return Scene::Instance().CreateDetached("StandIn");
 }
 
 void Binder::Remember(Component* source, Signal<>& signal) {

@@ -26,12 +26,7 @@ protected:
     /// as an error and gets a stand-in outside the scene.
     template <class T = Node>
     T* Bind(std::string_view path) const {
-        if (T* control = Util::GetChildControl<T>(m_root, path)) return control;
-        if constexpr (std::is_same_v<T, Node>) {
-            return StandIn();
-        } else {
-            return StandIn()->Add<T>();
-        }
+        return Util::GetChildControl<T>(m_root, path);
     }
 
     template <class F>
@@ -78,7 +73,6 @@ private:
         return m_owner;
     }
 
-    static Node* StandIn();
     void Remember(Component* source, Signal<>& signal);
 
     const Tracked* m_owner;

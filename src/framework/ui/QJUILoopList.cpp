@@ -40,7 +40,7 @@ void QJUILoopList::Read(const Value& settings) {
 void QJUILoopList::OnCreate() {
     m_scrollRect = Util::AddMissingComponent<ScrollView>(GetNode());
     const Rect* row = Util::GetChildControl<Rect>(GetNode(), m_rowPath);
-    if (!row) return;
+    if (!row->GetNode()->Parent()) return;  // a stand-in
     m_rowTemplate = row->GetNode();
     m_rowSize = row->Size();
     const GridLayout* grid = m_rowTemplate->Parent()->Get<GridLayout>();

@@ -17,9 +17,7 @@ constexpr float kCollectSpeed = 5;
 HAM_COMPONENT(FxCoinProxy);
 
 void FxCoinProxy::SetData(const std::string& iconStr) {
-    if (Image* imgCoin = Util::GetChildControl<Image>(GetNode(), "imgIcon")) {
-        Util::SetSprite(imgCoin, iconStr);
-    }
+    Util::SetSprite(Util::GetChildControl<Image>(GetNode(), "imgIcon"), iconStr);
 }
 
 void FxCoinProxy::Spawn(Vec3 spawnPos, Vec3 targetPos, float radius, float size) {

@@ -90,7 +90,7 @@ void ForkliftFleet::ShowForklift(int slot) {
     if (slot == std::ssize(m_forkliftList)) {
         const std::string name = fmt::format("Forklift_{}", m_worldID);
         Node* itemGO = ObjectPool::Instance().Get("Forklift", name, m_forkliftPoint, false);
-        m_forkliftList.emplace_back(itemGO, m_forkliftPoint->Child(slot), *this);
+        m_forkliftList.emplace_back(Util::OrStandIn(itemGO), m_forkliftPoint->Child(slot), *this);
     }
     m_forkliftList[slot].SetData();
 }

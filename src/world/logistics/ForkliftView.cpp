@@ -277,7 +277,8 @@ void ForkliftView::ShowBox(bool show) {
 
     const std::string name = fmt::format("Brick_{}", m_targetStation->TypeID());
     m_bricksPile = pool.Get("Brick", name, m_brickParent, true);
-    m_bricksPile->Get<BrickPileProxy>()->ShowBrick(m_curCount);
+    if (m_bricksPile)
+        Util::AddMissingComponent<BrickPileProxy>(m_bricksPile)->ShowBrick(m_curCount);
 }
 
 void ForkliftView::OnTap() {

@@ -9,9 +9,13 @@ void TrainViewMgr::Init() {
     using enum SendType;
     CreateView();
     Send::RegisterMsg(WorldChange, this, &TrainViewMgr::CreateView);
-    Send::RegisterMsg(MachineUpgrade, this, [this] { m_ctrlView->Refresh(); });
+    Send::RegisterMsg(MachineUpgrade, this, [this] {
+        if (CtrlView()) m_ctrlView->Refresh();
+    });
     for (const SendType type : {AcceptOrder, RefreshOrder, OrderValueChange, OrderOutTime}) {
-        Send::RegisterMsg(type, this, [this] { m_ctrlView->OrderStateChange(); });
+        Send::RegisterMsg(type, this, [this] {
+            if (CtrlView()) m_ctrlView->OrderStateChange();
+        });
     }
 }
 
@@ -22,7 +26,7 @@ TrainView* TrainViewMgr::GetCanUseTrainView(Vec3 forkliftPos) {
 void TrainViewMgr::CreateView() {
     m_ctrlView.Switch([](int worldID) {
         Node* itemGO = ObjectPool::Instance().Get("Train", fmt::format("Train_{}", worldID), false);
-        return std::make_unique<TrainRootView>(worldID, itemGO);
+        return itemGO ? std::make_unique<TrainRootView>(worldID, itemGO) : nullptr;
     });
 }
 

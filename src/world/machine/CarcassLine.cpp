@@ -43,7 +43,7 @@ CarcassLine::CarcassLine(Node* hall, const MachineInfo& info)
       m_outDownPos(Bind("Pos/OutDownPos")),
       m_outPos(Bind("Pos/OutPos")),
       m_rubbishPaths(Bind("RubbishPath")),
-      m_firstPeelMachine(Bind("PeelMachine")->Child(0)),
+      m_firstPeelMachine(Bind("PeelMachine/Machine0")),
       m_outPath(Bind<Path>("Path/outPath/Line1")),
       m_inHookAnim(Bind("Door/InDoor")->GetAllBelow<Animator>()),
       m_peelLanes(Bind("Path/PeelPath"), info.GetData(MachineDataType::PeelCount),

@@ -21,8 +21,8 @@ void ShowModel(const Node* goods, bool show) {
 }  // namespace
 
 Node* TakeGoods(int typeID, Node* parent) {
-    Node* goods =
-        ObjectPool::Instance().Get("OutPut", fmt::format("OutPut_{}", typeID), parent, true);
+    Node* goods = Util::OrStandIn(
+        ObjectPool::Instance().Get("OutPut", fmt::format("OutPut_{}", typeID), parent, true));
     goods->SetLocalScale(Vec3{1});
     ShowModel(goods, true);
     return goods;
@@ -36,7 +36,8 @@ void OutPutView::Use() {
 
     const int meat =
         m_station->Index() == 0 ? kFirstStationMeat : ToolMgr::RangeWithMax(1, kMeatKinds);
-    m_meatGO = ObjectPool::Instance().Get("Meat", fmt::format("Meat_{}", meat), m_go, true);
+    m_meatGO = Util::OrStandIn(
+        ObjectPool::Instance().Get("Meat", fmt::format("Meat_{}", meat), m_go, true));
     m_meatGO->SetLocalScale(Vec3{1});
 }
 

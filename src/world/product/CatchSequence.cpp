@@ -46,6 +46,12 @@ float TravelTime(float distance, float speed, float shortest) {
     return std::clamp(distance / speed, shortest, std::max(distance, shortest));
 }
 
+Node* HandsOf(Node* man) {
+    const CatchPosProxy* hands = man->GetBelow<CatchPosProxy>();
+    if (!hands) Log::Error("{} has no hands", man->FullPath());
+    return hands ? hands->GetNode() : man;
+}
+
 }  // namespace
 
 CatchSequence::CatchSequence(ExcavatorView& station, Node* model)
@@ -53,7 +59,7 @@ CatchSequence::CatchSequence(ExcavatorView& station, Node* model)
       m_model(model),
       m_man(Util::GetChildControl(model, "man")),
       m_manAnim(Util::GetChildControl<Animator>(m_man, "anim")),
-      m_hands(m_man->GetBelow<CatchPosProxy>()->GetNode()),
+      m_hands(HandsOf(m_man)),
       m_standPos(Util::GetChildControl(model, "standPos")),
       m_enterPos(Util::GetChildControl(model, "enterPos")),
       m_elecPos(Util::GetChildControl(model, "elecPos")),
@@ -143,7 +149,7 @@ Routine CatchSequence::Shock(Catch* job) {
     SwapForCarcass(*job);
     Node* body = job->carcass->GetNode();
     SetElec(*job->carcass, true);
-    ToolMgr::PlayShake(body->Child(0), kShakeTime);
+    ToolMgr::PlayShake(Util::OrStandIn(body->Child(0)), kShakeTime);
     co_await Seconds(kKeelOverDelay);
     co_await Tween::Rotate(body, kStunnedRot, ShortTime()).Linear();
 
@@ -193,13 +199,14 @@ Routine CatchSequence::SlideTo(Node* body, const Node* point, float hurry) {
 
 void CatchSequence::SwapForCarcass(Catch& job) {
     const Node* pig = job.pig->Trans();
-    Node* body = InstantiateMgr::Instance().GetFromObjectPool("Excavator", "DiePig");
+    Node* body =
+        Util::OrStandIn(InstantiateMgr::Instance().GetFromObjectPool("Excavator", "DiePig"));
     body->SetParent(m_model);
     body->SetPosition(pig->Position() + kCarcassOffset);
     body->SetRotation(pig->Rotation());
     body->SetLocalScale(Vec3{PigProxy::kScale});
     body->SetActive(true);
-    job.carcass = body->Get<PathMoveProxy>();
+    job.carcass = Util::AddMissingComponent<PathMoveProxy>(body);
 
     job.pig->ClearData();
     job.pig.reset();

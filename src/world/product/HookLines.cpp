@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/motion/Path.h"
-#include "engine/scene/Node.h"
+#include "framework/core/Util.h"
 
 namespace ham {
 namespace {
@@ -15,7 +15,7 @@ constexpr float kFrontReach = 0.5f;
 
 }  // namespace
 
-HookLines::HookLines(Node* startPath) : m_startPath(startPath->Get<Path>()) {
+HookLines::HookLines(Node* startPath) : m_startPath(Util::AddMissingComponent<Path>(startPath)) {
     for (const Node* line : startPath->Children()) {
         m_lines.push_back({PathsOf(line), {}});
     }
@@ -26,6 +26,7 @@ Vec3 HookLines::EntryNear(Vec3 point) const {
 }
 
 void HookLines::Hang(PathMoveProxy* carcass, int linesInUse) {
+    if (m_lines.empty()) return carcass->ClearData();
     const auto inUse = std::span{m_lines}.first(std::min<size_t>(linesInUse, m_lines.size()));
     const auto line = std::ranges::min_element(inUse, {}, &Line::Count);
     const int place = line->Count();
@@ -37,6 +38,7 @@ void HookLines::Hang(PathMoveProxy* carcass, int linesInUse) {
 }
 
 PathMoveProxy* HookLines::TakeHead() {
+    if (m_lines.empty()) return nullptr;
     Line& line = *std::ranges::max_element(m_lines, {}, &Line::Count);
     if (line.queue.empty()) return nullptr;
     PathMoveProxy* head = line.queue.front();

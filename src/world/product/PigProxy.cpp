@@ -21,7 +21,7 @@ constexpr float kHurry = 2.5f;
 }  // namespace
 
 PigProxy::PigProxy(Node* slot)
-    : m_trans(InstantiateMgr::Instance().GetFromObjectPool("Excavator", "Pig")),
+    : m_trans(Util::OrStandIn(InstantiateMgr::Instance().GetFromObjectPool("Excavator", "Pig"))),
       m_anim(Util::GetChildControl<Animator>(m_trans, "anim")),
       m_shadow(Util::GetChildControl(m_trans, "shadow")) {
     m_shadow->SetActive(true);
