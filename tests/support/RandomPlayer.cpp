@@ -31,6 +31,8 @@ constexpr float kWeek = 7 * 24 * 3600;
 constexpr double kLongestWayBack = 600;
 /// In less time than this the pools and windows are still filling.
 constexpr double kSettlingTime = 3600;
+/// In pixels, about the middle of a building that has something else in front of it.
+constexpr float kNear = 100;
 constexpr size_t kDeedsRemembered = 12;
 
 /// Windows that no control opens.
@@ -97,7 +99,7 @@ bool Closes(const Node* button) {
 RandomPlayer::RandomPlayer(uint32_t seed)
     : m_seed(seed),
       m_random(seed),
-      m_restarts(seed / kSaveKinds % 2 == 0),
+      m_settled(seed / kSaveKinds % 2 == 1),
       m_game(SetupFor(seed, m_random)) {
     BeginRun();
 }
@@ -106,7 +108,7 @@ const RandomPlayer::Tally& RandomPlayer::Play(double duration) {
     const double end = m_game.SecondsPlayed() + duration;
     while (m_game.SecondsPlayed() < end) Act();
     ReturnToMainScreen();
-    if (KindOf(m_seed) == SaveKind::Complete && !m_restarts && duration >= kSettlingTime) {
+    if (KindOf(m_seed) == SaveKind::Complete && m_settled && duration >= kSettlingTime) {
         m_watchdog->CheckLevelledOff();
     }
     EndRun();
@@ -143,7 +145,7 @@ void RandomPlayer::Act() {
     int lot = Below(total);
     const Deed& deed =
         *std::ranges::find_if(kDeeds, [&](auto& d) { return (lot -= d.weight) < 0; });
-    if (deed.act == &RandomPlayer::Restart && !m_restarts) return;
+    if (deed.act == &RandomPlayer::Restart && m_settled) return;
 
     ++m_tally.deeds[deed.name];
     Note(deed.name);
@@ -167,6 +169,7 @@ void RandomPlayer::Note(const std::string& what) {
 
 void RandomPlayer::PressButton() {
     const Handle<Node> button = ChooseButton(ButtonsInReach(Scene::Instance().Root()));
+    if (m_settled && button && button->Name() == "Btn_go") return;
     if (!TryTap(button)) return;
     // An impatient finger lands on the same spot, whatever has come to be there.
     const Vec2 pixel = Input::Instance().PointerPosition();
@@ -188,7 +191,10 @@ void RandomPlayer::PressInPlant() {
     // As a mission does; drags that aim would fail whenever a window came up between them.
     Send::SendMsg(SendType::TryCameraLookPos, target->Position());
     m_game.Run(1.1f);
-    TryTap(target);
+    if (!target || TryTap(target)) return;
+    const Vec2 nearby =
+        m_game.PixelOf(target) + Vec2{Between(-kNear, kNear), Between(-kNear, kNear)};
+    m_game.Tap(glm::clamp(nearby, Vec2{0}, Screen::Instance().size));
 }
 
 void RandomPlayer::PressAnywhere() {

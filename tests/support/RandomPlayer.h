@@ -83,8 +83,9 @@ private:
 
     uint32_t m_seed;
     std::mt19937 m_random;
-    /// A restart would hide a leak, so some players never do.
-    bool m_restarts;
+    /// A restart hides a leak and a world switch hides a stall, so a settled player never does the
+    /// one and seldom the other.
+    bool m_settled;
     GameDriver m_game;
     std::optional<Watchdog> m_watchdog;
     std::deque<std::string> m_latest;

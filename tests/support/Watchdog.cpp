@@ -13,7 +13,9 @@
 #include "framework/data/WorldRecords.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/GameDriver.h"
+#include "world/logistics/TruckView.h"
 #include "world/machine/MachineViewMgr.h"
+#include "world/office/OfficeViewMgr.h"
 
 namespace ham {
 namespace {
@@ -108,18 +110,28 @@ void Watchdog::CheckPlantMoves() {
     if (TutorialMgr::Instance().InBaseTutorial()) return m_lastBeat.clear();
 
     for (const auto& [type, part] : kPulses) m_lastBeat.try_emplace(part, Time::Now());
-    // The others would hide one that is stuck.
-    ForkliftFleet& fleet = MachineViewMgr::Instance().ItemView()->Forklifts();
-    for (int i = 0; const ForkliftView* forklift = fleet.GetForklift(i); ++i) {
-        const Vec3 place = forklift->GetNode()->Position();
-        const bool moved = std::exchange(m_forkliftPlaces[i], place) != place;
-        if (moved || forklift->State() == ForkliftState::Idle) Beat(fmt::format("forklift {}", i));
-    }
-
+    WatchVehicles();
     for (auto& [part, last] : m_lastBeat) {
         if (Time::Now() - last < kLongestStandstill) continue;
         ReportFailure(fmt::format("Nothing from {} for {:.0f} s", part, Time::Now() - last));
         last = Time::Now();
+    }
+}
+
+// One that is stuck would be hidden by the others' work.
+void Watchdog::WatchVehicles() {
+    const auto watch = [this](const std::string& name, const Node* node, bool mayRest) {
+        const bool moved = std::exchange(m_lastPlace[name], node->Position()) != node->Position();
+        if (moved || mayRest) Beat(name);
+    };
+    ForkliftFleet& fleet = MachineViewMgr::Instance().ItemView()->Forklifts();
+    for (int i = 0; const ForkliftView* forklift = fleet.GetForklift(i); ++i) {
+        watch(fmt::format("forklift {}", i), forklift->GetNode(),
+              forklift->State() == ForkliftState::Idle);
+    }
+    const OfficeView& office = *OfficeViewMgr::Instance().ItemView();
+    for (int i = 0; const TruckView* truck = office.GetTruck(i); ++i) {
+        watch(fmt::format("truck {}", i), truck->GetNode(), false);
     }
 }
 

@@ -41,11 +41,12 @@ private:
     void CheckBalances() const;
     void CheckPlaces() const;
     void CheckPlantMoves();
+    void WatchVehicles();
     void Beat(const std::string& part);
 
     /// When each part of the plant last showed life.
     std::map<std::string, double> m_lastBeat;
-    std::map<int, Vec3> m_forkliftPlaces;
+    std::map<std::string, Vec3> m_lastPlace;
     std::vector<Census> m_history;
     double m_nextCensus = 0;
     int m_sales = 0;
