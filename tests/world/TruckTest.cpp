@@ -1,14 +1,20 @@
 #include <set>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/ui/MainWindow.h"
+#include "monetisation/boosts/ADUpMgr.h"
 #include "support/BusSpy.h"
 #include "support/Plant.h"
 #include "world/logistics/PathMoveProxy.h"
 #include "world/logistics/TruckView.h"
+#include "world/machine/MachineMgr.h"
 #include "world/machine/MachineViewMgr.h"
 #include "world/office/OfficeViewMgr.h"
+#include "world/product/ExcavatorView.h"
+#include "world/product/ProductViewMgr.h"
 #include "world/scene/WorldMgr.h"
 #include "world/upgrade/MachineUpgradeWindow.h"
 
@@ -129,6 +135,36 @@ TEST(Truck, ATapBoostsItForASecondAndCountsForMissions) {
     game.Run(0.8f);
     EXPECT_NEAR(MeasureSpeed(game, truck), speed, 0.01);
     EXPECT_FALSE(truck->GetNode()->Find("Trails")->IsActive());
+}
+
+TEST(TotalSpeedUp, HurriesStationsTrucksAndConveyorsForTwoMinutes) {
+    GameDriver game{AfterTutorial()};
+    ADUpMgr& offers = ADUpMgr::Instance();
+    const ExcavatorView* station = ProductViewMgr::Instance().GetFirstExcavator();
+    const TruckView* truck = Office().GetTruck(0);
+    const double start = Time::Now();
+
+    offers.StartTotalSpeedUp(3);
+    EXPECT_EQ(station->Speed(), 3);
+    EXPECT_TRUE(truck->GetNode()->Find("Trails")->IsActive());
+    EXPECT_EQ(offers.CountSpeedMul(ADUpType::TruckUp, true, false), 3) << "a tap adds nothing";
+    EXPECT_EQ(offers.CountSpeedMul(ADUpType::TruckUp, true, true), 2 + 3);
+    MachineMgr::Instance().GetData(MachineDataType::ProductSpeed)->TryUpgrade(true);
+    EXPECT_EQ(MachineViewMgr::Instance().ItemView()->Stations().GetStation(0).ProductSpeed(), 4);
+
+    game.Run(0.5f);
+    const Node* badge = game.Find<MainWindow>("Root/Top/TopLayout/AD_Up/Content/TotalUpTime");
+    EXPECT_TRUE(badge->IsActiveInScene());
+    EXPECT_EQ(game.Text(badge->Find("Time/Text")), "01:59");
+
+    ASSERT_TRUE(Reach(game, truck, TruckState::Loading));
+    const double loadingStart = Time::Now();
+    ASSERT_TRUE(Reach(game, truck, TruckState::ToTransport));
+    EXPECT_NEAR(Time::Now() - loadingStart, 4.0 / 3, 0.05);
+
+    ASSERT_TRUE(game.RunUntil([&] { return station->Speed() == 1; }, 130));
+    EXPECT_NEAR(Time::Now() - start, 120, 0.1);
+    EXPECT_FALSE(badge->IsActive());
 }
 
 TEST(Truck, TheBubbleSellsTrucksThatParkInTheirBaysUntilTheDepotIsFull) {

@@ -13,6 +13,7 @@ namespace ham {
 namespace {
 
 constexpr float kClickMul = 2;
+constexpr float kMaxSpeedUpTime = 120;
 constexpr float kMaxShowFlyTime = 60;
 constexpr char kCallAircraftKey = 'f';
 /// The aircraft brings this many seconds of income, give or take the spread.
@@ -26,6 +27,7 @@ void ADUpMgr::Update() {
     if (TutorialMgr::Instance().InBaseTutorial()) return;
     for (ADUpInfo& info : m_infoList) info.Update();
     UpdateAircraft();
+    UpdateTotalSpeedUp();
 }
 
 void ADUpMgr::UpdateAircraft() {
@@ -37,9 +39,36 @@ void ADUpMgr::UpdateAircraft() {
     Send::SendMsg(SendType::ShowAircraft);
 }
 
+void ADUpMgr::StartTotalSpeedUp(float mul) {
+    SetTotalSpeedUp(true, mul);
+}
+
+void ADUpMgr::UpdateTotalSpeedUp() {
+    if (!m_inTotalSpeedUp) return;
+    m_curSpeedUpTime += Time::Delta();
+    if (m_curSpeedUpTime >= kMaxSpeedUpTime) SetTotalSpeedUp(false, 1);
+}
+
+void ADUpMgr::SetTotalSpeedUp(bool running, float mul) {
+    m_curSpeedUpTime = 0;
+    m_inTotalSpeedUp = running;
+    m_totalSpeedUpMul = mul;
+    Send::SendMsg(SendType::TotalSpeedUp);
+}
+
+float ADUpMgr::GetTotalSpeedUpProgress() const {
+    return m_curSpeedUpTime / kMaxSpeedUpTime;
+}
+
+int ADUpMgr::GetTotalSpeedUpTimeSpan() const {
+    return static_cast<int>(kMaxSpeedUpTime * (1 - GetTotalSpeedUpProgress()));
+}
+
 float ADUpMgr::CountSpeedMul(ADUpType type, bool isClick, bool adSpeedUp, bool* isSpeedUp) {
-    if (isSpeedUp) *isSpeedUp = isClick || adSpeedUp;
-    if (adSpeedUp) return GetInfo(type).CurMul();
+    if (isSpeedUp) *isSpeedUp = isClick || adSpeedUp || m_inTotalSpeedUp;
+    const float total = m_inTotalSpeedUp ? m_totalSpeedUpMul : 0;
+    if (adSpeedUp) return GetInfo(type).CurMul() + total;
+    if (m_inTotalSpeedUp) return total;
     if (!isClick) return 1;
     const float bonus = ManagerCardMgr::Instance().GetSkillEffect(ManagerCardType::Office,
                                                                   ManagerCardSkill::ClickEfficient);
@@ -47,7 +76,8 @@ float ADUpMgr::CountSpeedMul(ADUpType type, bool isClick, bool adSpeedUp, bool* 
 }
 
 double ADUpMgr::CountFlyReward() {
-    const int seconds = kFlyRewardSeconds + ToolMgr::RangeWithMax(-kFlyRewardSpread, kFlyRewardSpread);
+    const int seconds =
+        kFlyRewardSeconds + ToolMgr::RangeWithMax(-kFlyRewardSpread, kFlyRewardSpread);
     return m_flyReward = MachineMgr::Instance().GetSecondIncome() * seconds;
 }
 

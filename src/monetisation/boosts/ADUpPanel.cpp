@@ -1,5 +1,6 @@
 #include "monetisation/boosts/ADUpPanel.h"
 
+#include "engine/core/Clock.h"
 #include "engine/motion/Tween.h"
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/FlyRewardWindow.h"
@@ -31,6 +32,7 @@ void ADUpPanel::OnOpen() {
     for (ADUpView& view : m_offerViews) view.Refresh();
     m_btnAircraft->GetNode()->SetActive(ADUpMgr::Instance().ShowFly());
     m_interAD->GetNode()->SetActive(false);
+    RefreshTotalUpTime();
     Slide(true, 0);
 
     OnClick(m_btnAircraft, [] { FlyRewardWindow::Instance().OpenWindow(); });
@@ -38,6 +40,7 @@ void ADUpPanel::OnOpen() {
         m_offerViews[static_cast<size_t>(type.Get<ADUpType>(0))].Refresh();
     });
     Listen(SendType::WorldChange, &ADUpPanel::ChangeIcons);
+    Listen(SendType::TotalSpeedUp, &ADUpPanel::RefreshTotalUpTime);
     Listen(SendType::ShowAircraftBtn, [this] { m_btnAircraft->GetNode()->SetActive(true); });
     Listen(SendType::HideAircraft, [this] { m_btnAircraft->GetNode()->SetActive(false); });
     Listen(SendType::ShowADUpPanel,
@@ -49,6 +52,13 @@ void ADUpPanel::OnOpen() {
 
 void ADUpPanel::Update() {
     for (ADUpView& view : m_offerViews) view.Update();
+    if (m_totalUpTr->IsActive()) RefreshTotalUpTime();
+}
+
+void ADUpPanel::RefreshTotalUpTime() {
+    const ADUpMgr& offers = ADUpMgr::Instance();
+    m_totalUpTr->SetActive(offers.InTotalSpeedUp());
+    m_txtTotalUpTime->SetText(SpanText(offers.GetTotalSpeedUpTimeSpan(), "mm:ss"));
 }
 
 void ADUpPanel::ChangeIcons() {

@@ -20,10 +20,13 @@ private:
     void ChangeIcons();
     void Slide(bool show, float seconds);
     void ShowInterTime(float fill);
+    void RefreshTotalUpTime();
 
     /// In the order of ADUpType.
     std::deque<ADUpView> m_offerViews;
     Button* m_btnAircraft = Bind<Button>("Aircraft");
+    Node* m_totalUpTr = Bind("Content/TotalUpTime");
+    Label* m_txtTotalUpTime = Bind<Label>("Content/TotalUpTime/Time/Text");
     Rect* m_interAD = Bind<Rect>("InterAD");
     Image* m_imgInterADFill = Bind<Image>("InterAD/imgFill");
     bool m_isShow = true;

@@ -20,8 +20,8 @@ class AutoAreaInfo;
 class PathMoveProxy;
 
 /// `Idle` while the area is locked or its zip line full; `Unloading` while its clock runs.
-enum class AutoAreaState { Idle = 0, Unloading = 2 };
-BOOST_DESCRIBE_ENUM(AutoAreaState, Idle, Unloading)
+enum class AutoAreaState { Idle, Working, Unloading };
+BOOST_DESCRIBE_ENUM(AutoAreaState, Idle, Working, Unloading)
 
 /// One world's automatic supply area: a building site until it is bought, and from then on a pen
 /// that sends carcasses down a zip line into the processing building.

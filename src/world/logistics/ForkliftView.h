@@ -13,16 +13,19 @@ class Particles;
 class StationView;
 class TrainCarriageView;
 
+/// Nothing enters None or ToTrain: the way to a train is ToOut, then MoveToTrain.
 enum class ForkliftState {
+    None,
     Idle,
     ToStation,
     Loading,
+    ToTrain,
     WaitTrain,
-    ToOut,
-    MoveToTrain,
     Unloading,
     Back,
-    ToSpawn
+    ToSpawn,
+    MoveToTrain,
+    ToOut
 };
 
 /// A forklift, which carries goods from the stations' piles to the trains. Every unload is a sale.

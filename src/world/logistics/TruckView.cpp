@@ -146,7 +146,7 @@ void TruckView::ToExcavator() {
 }
 
 void TruckView::UpdateLoading() {
-    m_curLoadingTime += Time::Delta() * m_loadProfit;
+    m_curLoadingTime += Time::Delta() * ADUpMgr::Instance().TotalSpeedUpMul() * m_loadProfit;
     if (m_curLoadingTime >= m_maxLoadingTime) return FinishLoading();
     m_carFillGO->SetActive(true);
     m_imgFill->SetFillAmount(m_curLoadingTime / m_maxLoadingTime);

@@ -15,8 +15,18 @@ class Particles;
 class PathMoveProxy;
 class Payload;
 
-/// In the order of a trip. `Exit` is the way back, and the wait in the queue.
-enum class TruckState { FindExcavator = 1, ToExcavator, Loading, ToTransport, Unloading = 6, Exit };
+/// In the order of a trip. `Exit` is the way back, and the wait in the queue. Nothing enters Idle
+/// or Transport.
+enum class TruckState {
+    Idle,
+    FindExcavator,
+    ToExcavator,
+    Loading,
+    ToTransport,
+    Transport,
+    Unloading,
+    Exit
+};
 
 /// A truck, which takes one carcass a trip from a stun station to the processing building. It
 /// drives its office's path without overtaking, and leaves it only to unload and to come back.

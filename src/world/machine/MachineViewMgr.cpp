@@ -5,6 +5,7 @@
 
 #include "framework/core/ObjectPool.h"
 #include "framework/core/Send.h"
+#include "monetisation/boosts/ADUpMgr.h"
 #include "world/machine/MachineMgr.h"
 
 namespace ham {
@@ -61,6 +62,11 @@ bool MachineViewMgr::CutMaxCheck() const {
 
 bool MachineViewMgr::CanSetAutoToPeel(const PathMoveProxy* moveProxy) const {
     return ItemView() && ItemView()->Line().CanSetAutoToPeel(moveProxy);
+}
+
+float MachineViewMgr::ExtarSpeedMul() const {
+    const ADUpMgr& offers = ADUpMgr::Instance();
+    return offers.InTotalSpeedUp() ? offers.TotalSpeedUpMul() : 0;
 }
 
 void MachineViewMgr::RefreshArrow() {

@@ -27,6 +27,9 @@ public:
     bool CutMaxCheck() const;
     bool CanSetAutoToPeel(const PathMoveProxy* moveProxy) const;
 
+    /// What the total speed-up adds to the conveyors' speed.
+    float ExtarSpeedMul() const;
+
 private:
     void InitMsg();
     void CreateView();

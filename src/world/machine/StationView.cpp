@@ -13,6 +13,7 @@
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/machine/BrickPileProxy.h"
 #include "world/machine/MachineMgr.h"
+#include "world/machine/MachineViewMgr.h"
 #include "world/scene/WorldMgr.h"
 
 namespace ham {
@@ -58,9 +59,10 @@ void StationView::Update() {
 }
 
 void StationView::RefreshData() {
-    m_productSpeed = 1 + ResearchMgr::Instance().GetProfit(WorldMgr::Instance().CurWorldID(),
-                                                           ResearchArea::Factory,
-                                                           ResearchSkillType::TeleportationSpeed);
+    const float research =
+        ResearchMgr::Instance().GetProfit(WorldMgr::Instance().CurWorldID(), ResearchArea::Factory,
+                                          ResearchSkillType::TeleportationSpeed);
+    m_productSpeed = 1 + research + MachineViewMgr::Instance().ExtarSpeedMul();
     RefreshItemCount();
 }
 
