@@ -105,6 +105,7 @@ void DesktopHost::RunFrame() {
 void DesktopHost::Show() {
     BuildDrawList(m_drawList);
     m_renderer.Draw(m_drawList, m_window.PixelSize());
+    m_window.Reveal();
     m_renderer.Present();
     m_window.Swap();
 }

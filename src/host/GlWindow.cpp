@@ -72,7 +72,7 @@ GlWindow::GlWindow(Kind kind)
     const glm::ivec2 size = OpeningSize();
     m_window.reset(
         SDL_CreateWindow("Hamworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context) Fail("OpenGL ES 3 is needed, and the graphics driver does not offer it.");
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestSize.x, kSmallestSize.y);
@@ -98,6 +98,10 @@ int GlWindow::RefreshRate() const {
 
 void GlWindow::SetVerticalSync(int refreshes) {
     if (std::exchange(m_verticalSync, refreshes) != refreshes) SDL_GL_SetSwapInterval(refreshes);
+}
+
+void GlWindow::Reveal() {
+    if (!std::exchange(m_revealed, true)) SDL_ShowWindow(m_window.get());
 }
 
 void GlWindow::Swap() const {

@@ -26,6 +26,8 @@ public:
     int RefreshRate() const;
     /// Each frame stays for this many refreshes; with 0 it waits for none.
     void SetVerticalSync(int refreshes);
+    /// The window starts hidden, so that it does not stand black while the first frame is made.
+    void Reveal();
     void Swap() const;
 
 private:
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     int m_verticalSync = -1;
+    bool m_revealed = false;
 };
 
 }  // namespace ham

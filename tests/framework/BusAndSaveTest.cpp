@@ -5,6 +5,7 @@
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "support/GameDriver.h"
+#include "base/Serialization.h"
 
 namespace ham {
 namespace {
@@ -71,6 +72,19 @@ TEST(LocalSave, ReadsOddValuesAsNeutralOnes) {
 
 TEST(LocalSave, AKeyKeepsItsBaseAsItStandsAndNamesEnums) {
     EXPECT_EQ(Util::GetSaveKey("{0}_Count", GameState::Main, 3), "{0}_Count_Main_3");
+}
+
+TEST(SavedCollections, KeepTheirJsonFormAndSurviveDamage) {
+    GameDriver game{EmptyScene()};
+    LocalSave::SetList<int>("list", {3, 1});
+    EXPECT_EQ(LocalSave::GetString("list"), R"({"target":[3,1]})");
+    EXPECT_EQ(LocalSave::GetList<int>("list"), (std::vector{3, 1}));
+    EXPECT_TRUE(LocalSave::GetList<std::string>("list").empty());
+    EXPECT_TRUE(LocalSave::GetList<int>("absent").empty());
+
+    using Pairs = Serialization<int, bool>;
+    const auto uneven = nlohmann::json::parse(R"({"keys":[1,2],"values":[true]})").get<Pairs>();
+    EXPECT_EQ(nlohmann::json(Pairs{uneven.ToDictionary()}).dump(), R"({"keys":[1],"values":[true]})");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/data/RefDataMgr.h"
 #include "framework/data/WorldRecords.h"
 #include "support/GameDriver.h"
+#include "framework/data/RowReader.h"
 
 namespace ham {
 namespace {
@@ -82,6 +83,22 @@ TEST(TableLoader, AnUnusableTableIsEmptyAndTheRestStillLoad) {
         EXPECT_EQ(game.CountLog("LoadTable:<sign> end !!! cnt:0"), 1);
         EXPECT_FALSE(RefGuideDes::cacheMap().empty());
     }
+}
+
+TEST(TableLoader, ReadsFlagsAndListsOfText) {
+    GameDriver game{EmptyScene()};
+    const TableCells cells{{"On", "TRUE"}, {"Bad", "1"}, {"Names", "a; b;"}};
+    const RowReader row("RefTest", cells, 3);
+    bool flag = false;
+    row.Read("On", flag);
+    EXPECT_TRUE(flag);
+    game.ExpectError("第3行第Bad列数据填写错误");
+    row.Read("Bad", flag);
+    EXPECT_FALSE(flag);
+
+    std::vector<std::string> names;
+    row.Read("Names", names);
+    EXPECT_THAT(names, ElementsAre("a", "b", ""));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "framework/core/BattleMgr.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/ui/QJMsgTipWindow.h"
+#include "framework/ui/LoadingWindow.h"
 
 namespace ham {
 
@@ -104,7 +105,9 @@ void GameDriver::Start() {
     if (m_setup.scene.empty()) return;
     Scene::Instance().Instantiate(m_setup.scene);
     const auto playing = [] { return BattleMgr::Instance().State() == BattleState::Game; };
-    if (m_setup.skipLoading && !RunUntil(playing)) ReportFailure("The game never finished loading");
+    if (!m_setup.skipLoading) return;
+    LoadingWindow::Instance().GetNode()->Get<WindowInfo>()->leastTime = 0;
+    if (!RunUntil(playing)) ReportFailure("The game never finished loading");
 }
 
 void GameDriver::OnLog(LogLevel level, std::string_view line) {

@@ -7,6 +7,8 @@
 #include "support/Plant.h"
 #include "world/camera/CameraViewMgr.h"
 #include "world/scene/WorldMgr.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 
 namespace ham {
 namespace {
@@ -122,6 +124,19 @@ TEST(Camera, APanThatBeginsOnAButtonInTheSceneDoesNotPressIt) {
     EXPECT_EQ(clicks, 0);
     game.Tap(button);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Camera, TheWheelZoomsAlsoWhileTheMouseMoves) {
+    GameDriver game{AfterTutorial()};
+    game.SettleWindows();
+    for (const auto& [notches, fieldOfView] : {std::pair{-1.0f, 42.0f}, {1.0f, 32.0f}}) {
+        Input::Instance().RollWheel(notches);
+        for (int frame = 0; frame < 30; ++frame) {
+            Input::Instance().Move(0, Screen::Instance().size / 2.0f + Vec2(frame));
+            game.Step();
+        }
+        EXPECT_NEAR(Camera::Main()->FieldOfView(), fieldOfView, 0.01f);
+    }
 }
 
 }  // namespace

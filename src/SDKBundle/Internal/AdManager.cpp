@@ -47,17 +47,20 @@ void AdManager::Init() {
     handler.Init();
 }
 
+bool AdManager::IsFirstOpen() const {
+    return LocalSave::GetBool(AD_IS_FIRST_OPEN, true);
+}
+
 void AdManager::StartPacing() {
-    const SDKBundleSettings& settings = *SDKBundle::SDKSettings();
-    const bool isFirstOpen = LocalSave::GetBool(AD_IS_FIRST_OPEN, true);
-    if (settings.enableOpenIntervalTime) {
-        m_cutdownOpenTime = isFirstOpen ? settings.firstOpenInterstitialIntervalTime
-                                        : settings.OpenInterstitialIntervalTime;
+    const bool isFirstOpen = IsFirstOpen();
+    if (SDKBundle::IsEnableOpenIntervalTime()) {
+        m_cutdownOpenTime = isFirstOpen ? SDKBundle::GetFirstOpenInterIntervalTime()
+                                        : SDKBundle::GetOpenInterIntervalTime();
         m_interIntervalTime = m_cutdownOpenTime;
         LocalSave::SetInt(AD_IS_FIRST_OPEN, -1);
         LocalSave::SaveAll();
     } else {
-        m_interIntervalTime = settings.interstitialIntervalTime;
+        m_interIntervalTime = SDKBundle::GetInterIntervalTime();
         LocalSave::SetInt(AD_IS_FIRST_OPEN, isFirstOpen ? 1 : -1);
     }
     // The clock starts full, so that the first interstitial is due as soon as the quiet time ends.
@@ -74,7 +77,7 @@ void AdManager::OnUpdate() {
         m_cutdownOpenTime -= Time::Delta();
         if (m_cutdownOpenTime > 0) return;
         m_cutdownOpenTime = 0;
-        m_interIntervalTime = SDKBundle::SDKSettings()->interstitialIntervalTime;
+        m_interIntervalTime = SDKBundle::GetInterIntervalTime();
     }
     m_curInterTime += Time::Delta();
     if (m_curInterTime >= m_interIntervalTime) {

@@ -34,6 +34,8 @@ public:
     /// Ends interstitials on this device for good.
     void RemoveAds();
     bool IsRemoveAD() const { return m_isRemoveAD; }
+    /// Whether the longer quiet time of the first opening is still to be used.
+    bool IsFirstOpen() const;
     bool IsPlayingAD() const { return m_isPlayingAD; }
     /// Over all runs.
     int RewardAdCount() const { return m_rewardAdCount; }

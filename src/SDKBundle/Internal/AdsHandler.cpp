@@ -42,10 +42,9 @@ void AdsHandler::Init() {
         LoadRewardAD();
     });
 
-    const SDKBundleSettings& settings = *SDKBundle::SDKSettings();
-    m_reward.unitId = settings.androidRewardAdUnitID;
-    m_inter.unitId = settings.androidInterstitialAdUnitID;
-    m_bannerId = settings.androidBannerAdUnitID;
+    m_reward.unitId = SDKBundle::GetRewardUnitID();
+    m_inter.unitId = SDKBundle::GetInterUnitID();
+    m_bannerId = SDKBundle::GetBannerUnitID();
 
     OnADInitEvent.Emit();
     Log::Info("【Ads Initialized】");
@@ -230,8 +229,7 @@ Routine AdsHandler::RequestBanner() {
 }
 
 void AdsHandler::ShowBanner() {
-    const SDKBundleSettings* settings = SDKBundle::SDKSettings();
-    if (!settings || !settings->enableBanner || m_isBannerShow) return;
+    if (!SDKBundle::IsEnableAndroidBannerAd() || m_isBannerShow) return;
     if (m_isBannerLoad) {
         m_bannerAD->SetVisible(true);
         MarkBannerShown();

@@ -8,20 +8,22 @@
 namespace ham::AnalyticsManager {
 namespace {
 
+constexpr std::string_view TAG = "TarnwickAnalytics";
+
 AnalyticsService& Analytics() {
     return *Services::Current().analytics;
 }
 
 void LogSent(const std::string& event) {
-    QJLog::Log("TarnwickAnalytics", fmt::format("Sent {} to analytics", event));
+    QJLog::Log(TAG, fmt::format("Sent {} to analytics", event));
 }
 
 }  // namespace
 
-void Initialize(const SDKBundleSettings& settings) {
+void Initialize() {
     SocialSdkMgr::Instance().Init();
     QJLog::Log(QJLog::kStartUpTag, "Initializing AnalyticsManager");
-    AttributionSdkMgr::Instance().Init(settings);
+    AttributionSdkMgr::Instance().Init();
     QJLog::Log(QJLog::kStartUpTag, "Attribution started");
 }
 

@@ -8,7 +8,7 @@
 namespace ham::AnalyticsManager {
 
 /// Starts the social and attribution services.
-void Initialize(const SDKBundleSettings& settings);
+void Initialize();
 void InstantiateAnalyticsSdk();
 void OnApplicationResume();
 

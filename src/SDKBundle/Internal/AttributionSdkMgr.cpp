@@ -1,7 +1,7 @@
 #include "SDKBundle/Internal/AttributionSdkMgr.h"
 
 #include "SDKBundle/Internal/AdsHandler.h"
-#include "SDKBundle/Internal/SDKBundleSettings.h"
+#include "SDKBundle/Internal/SDKBundle.h"
 #include "engine/services/Services.h"
 
 namespace ham {
@@ -11,9 +11,9 @@ constexpr float kMicrosPerUnit = 1'000'000;
 
 }  // namespace
 
-void AttributionSdkMgr::Init(const SDKBundleSettings& settings) {
+void AttributionSdkMgr::Init() {
     Services::Current().attribution->Initialize(
-        {settings.attributionAPIkey, settings.attributionSecretkey, settings.socialAppId});
+        {SDKBundle::GetAttributionAPIKey(), SDKBundle::GetAttributionSecretkey(), SDKBundle::GetSocialAppID()});
 
     AdsHandler& ads = AdsHandler::Instance();
     for (auto* paid : {&ads.OnRVPaidEvent, &ads.OnInterPaidEvent, &ads.OnBannerPaidEvent}) {

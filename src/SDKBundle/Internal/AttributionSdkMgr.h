@@ -7,12 +7,10 @@
 
 namespace ham {
 
-struct SDKBundleSettings;
-
 /// Starts the attribution service, and reports every paid ad impression to it.
 class AttributionSdkMgr : public Singleton<AttributionSdkMgr> {
 public:
-    void Init(const SDKBundleSettings& settings);
+    void Init();
     void LogEvent(const std::string& eventStr, const EventParams& args = {});
 
 private:

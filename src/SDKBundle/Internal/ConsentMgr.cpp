@@ -29,6 +29,10 @@ bool ConsentMgr::CanRequestAds() {
 
 void ConsentMgr::Init() {
     if (CanRequestAds()) InitializeMobileAds();
+    InitializeMobileAdsConsent();
+}
+
+void ConsentMgr::InitializeMobileAdsConsent() {
     if (IsShowTime()) {
         GatherConsent();
     } else {

@@ -15,6 +15,7 @@ public:
     static bool CanRequestAds();
 
 private:
+    void InitializeMobileAdsConsent();
     void GatherConsent();
     void OnConsentInfoUpdated(const std::optional<std::string>& updateError);
     void OnConsentComplete(const std::optional<std::string>& error);

@@ -44,7 +44,7 @@ void QJSDKBundleBehaviour::OnCreate() {
 
     QJLog::Initialize(m_logLevel);
     QJLog::Log(QJLog::kStartUpTag, "Initializing Analytics");
-    AnalyticsManager::Initialize(*settings);
+    AnalyticsManager::Initialize();
     QJLog::Log(QJLog::kStartUpTag, "Initializing GDPR");
     ConsentMgr::Instance().Init();
     AnalyticsManager::InstantiateAnalyticsSdk();

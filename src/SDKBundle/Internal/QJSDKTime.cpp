@@ -7,11 +7,14 @@
 namespace ham {
 namespace {
 
-constexpr float kMinute = 60;
+constexpr float MINUTES = 60;
 /// The count stops here.
-constexpr int kTimeLimit = 300;
+constexpr int TIME_LIMIT = 300;
 /// The first day's minutes are also reported apart, below this count.
 constexpr int kFirstDayLimit = 50;
+
+constexpr const char* MINUTES_EVENT = "minutes";
+constexpr const char* THOUSAND_MINUTES_EVENT = "minutes_thousand";
 
 constexpr std::string_view COUNT_MINUTE_KEY = "QJSDK_COUNT_MINUTE_KEY";
 constexpr std::string_view FIRST_QJSDK_TIME_KEY = "QJSDK_FIRST_TIME_KEY";
@@ -38,9 +41,9 @@ void QJSDKTime::OnFirstFrame() {
 }
 
 void QJSDKTime::OnUpdate() {
-    if (m_countMinutes >= kTimeLimit) return;
+    if (m_countMinutes >= TIME_LIMIT) return;
     m_countTime += Time::Delta();
-    if (m_countTime < kMinute) return;
+    if (m_countTime < MINUTES) return;
 
     m_countTime = 0;
     SetCountMinutes(m_countMinutes + 1);
@@ -62,9 +65,9 @@ void QJSDKTime::CheckDay() {
 
 void QJSDKTime::LogMinutesEvent() const {
     const EventValues count{ToText(m_countMinutes)};
-    SDKBundle::TrackCustomEvent("minutes_thousand", count);
+    SDKBundle::TrackCustomEvent(THOUSAND_MINUTES_EVENT, count);
     if (m_countDayKey <= 0 && m_countMinutes < kFirstDayLimit) {
-        SDKBundle::TrackCustomEvent("minutes", count);
+        SDKBundle::TrackCustomEvent(MINUTES_EVENT, count);
     }
 }
 

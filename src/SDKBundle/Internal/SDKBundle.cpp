@@ -11,12 +11,61 @@ namespace {
 /// The most values that the analytics service takes in one event's name.
 constexpr size_t kMaxEventCount = 4;
 
+SDKBundleSettings Settings() {
+    const SDKBundleSettings* settings = SDKSettings();
+    return settings ? *settings : SDKBundleSettings{};
+}
+
 }  // namespace
 
 const SDKBundleSettings* SDKSettings() {
     auto& settings = App::Current().Get<std::optional<SDKBundleSettings>>();
     if (!settings) settings = SDKBundleSettings::Load();
     return settings ? &*settings : nullptr;
+}
+
+bool IsEnableAndroidBannerAd() {
+    return Settings().enableBanner;
+}
+
+bool IsEnableOpenIntervalTime() {
+    return Settings().enableOpenIntervalTime;
+}
+
+float GetFirstOpenInterIntervalTime() {
+    return Settings().firstOpenInterstitialIntervalTime;
+}
+
+float GetOpenInterIntervalTime() {
+    return Settings().OpenInterstitialIntervalTime;
+}
+
+float GetInterIntervalTime() {
+    return Settings().interstitialIntervalTime;
+}
+
+std::string GetRewardUnitID() {
+    return Settings().androidRewardAdUnitID;
+}
+
+std::string GetInterUnitID() {
+    return Settings().androidInterstitialAdUnitID;
+}
+
+std::string GetBannerUnitID() {
+    return Settings().androidBannerAdUnitID;
+}
+
+std::string GetSocialAppID() {
+    return Settings().socialAppId;
+}
+
+std::string GetAttributionAPIKey() {
+    return Settings().attributionAPIkey;
+}
+
+std::string GetAttributionSecretkey() {
+    return Settings().attributionSecretkey;
 }
 
 void TrackCustomEvent(const std::string& eventName, const EventValues& values) {

@@ -20,6 +20,19 @@ inline constexpr std::string_view Version = "1.4.0";
 /// Null while the asset is missing; it is looked for again on the next call.
 const SDKBundleSettings* SDKSettings();
 
+// Without the asset, these give the defaults.
+bool IsEnableAndroidBannerAd();
+bool IsEnableOpenIntervalTime();
+float GetFirstOpenInterIntervalTime();
+float GetOpenInterIntervalTime();
+float GetInterIntervalTime();
+std::string GetRewardUnitID();
+std::string GetInterUnitID();
+std::string GetBannerUnitID();
+std::string GetSocialAppID();
+std::string GetAttributionAPIKey();
+std::string GetAttributionSecretkey();
+
 /// One design event: the name and each value, joined by colons.
 void TrackCustomEvent(const std::string& eventName, const EventValues& values = {});
 /// One design event for each property.

@@ -46,6 +46,10 @@ void SocialSdkMgr::LogSocialEvent(const std::string& name, const EventParams& pa
     }
 }
 
+void SocialSdkMgr::LogSocialEvent(const std::string& name, const std::string& key, const std::string& value) {
+    LogSocialEvent(name, key.empty() || value.empty() ? EventParams{} : EventParams{{key, value}});
+}
+
 void SocialSdkMgr::TrackStoredEvent() {
     for (const std::string& name : std::exchange(m_storedEvent, {})) Social().AppEvent(name, {});
     for (const auto& [name, params] : std::exchange(m_storedComplexEvent, {})) {

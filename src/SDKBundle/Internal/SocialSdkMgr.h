@@ -18,6 +18,8 @@ public:
     bool IsInit() const { return m_isInit; }
 
     void LogSocialEvent(const std::string& name, const EventParams& params = {});
+    /// With one parameter, or with none when its name or its value is empty.
+    void LogSocialEvent(const std::string& name, const std::string& key, const std::string& value);
 
 private:
     void InitCallback();

@@ -10,10 +10,11 @@ public:
     }
 
     bool IsReadyLogEvent() const { return m_waitTime <= 0; }
-    void AddDelayTime() { m_waitTime += kDelayTime; }
+    void AddDelayTime() { m_waitTime += DELAY_TIME; }
+    void RemoveTime() { m_waitTime = 0; }
 
 private:
-    static constexpr float kDelayTime = 5;
+    static constexpr float DELAY_TIME = 5;
 
     float m_waitTime = 0;
 };

@@ -14,7 +14,7 @@ public:
     bool IsReadyRequest() const { return m_waitTime <= 0; }
 
     /// Makes way for another format's request.
-    void AddDelayTime() { m_waitTime += kDelayTime; }
+    void AddDelayTime() { m_waitTime += DELAY_TIME; }
 
     /// Failures in a row add 0, 1, 2, 4, 8... seconds.
     void AddFailTime() {
@@ -25,7 +25,7 @@ public:
     void RemoveFailTime() { *this = {}; }
 
 private:
-    static constexpr float kDelayTime = 1;
+    static constexpr float DELAY_TIME = 1;
 
     float m_waitTime = 0;
     /// Failures since the last success.

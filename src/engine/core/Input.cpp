@@ -29,7 +29,9 @@ void Input::BeginFrame() {
     m_hasPointer = PointerHeld();
     m_pointer.phase = TouchPhase::Held;
 
-    if (m_wheel != 0 && m_touches.empty() && m_reports.empty()) ReportPinch(m_wheel);
+    // A hand on the wheel seldom keeps the mouse still, so only a press stands in the way.
+    const bool pressing = std::ranges::count(m_reports, TouchPhase::Began, &Touch::phase) > 0;
+    if (m_wheel != 0 && m_touches.empty() && !pressing) ReportPinch(m_wheel);
     m_wheel = std::exchange(m_reportedWheel, 0.0f);
     m_keys = std::exchange(m_reportedKeys, {});
 

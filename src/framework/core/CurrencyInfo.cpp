@@ -15,6 +15,8 @@
 namespace ham {
 namespace {
 
+constexpr const char* GOLD = "Gold";
+
 double LoadGold(const std::string& saveKey) {
     const double saved = LocalSave::GetDouble(saveKey, 0);
     return std::isfinite(saved) && saved > 0 ? saved : 0;
@@ -24,7 +26,7 @@ double LoadGold(const std::string& saveKey) {
 
 CurrencyInfo::CurrencyInfo(int worldID)
     : m_worldID(worldID),
-      m_saveKey(Util::GetSaveKey("Gold", worldID)),
+      m_saveKey(Util::GetSaveKey(GOLD, worldID)),
       m_gold(LoadGold(m_saveKey)) {}
 
 void CurrencyInfo::SetGold(double value) {

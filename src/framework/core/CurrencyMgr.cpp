@@ -12,7 +12,7 @@
 namespace ham {
 namespace {
 
-constexpr const char* kDiamondKey = "Diamond";
+constexpr const char* DIAMOND_KEY = "Diamond";
 
 int CurWorldID() {
     return WorldMgr::Instance().CurWorldID();
@@ -21,7 +21,7 @@ int CurWorldID() {
 }  // namespace
 
 void CurrencyMgr::Init() {
-    m_diamond = std::max(LocalSave::GetInt(kDiamondKey, 0), 0);
+    m_diamond = std::max(LocalSave::GetInt(DIAMOND_KEY, 0), 0);
     m_infoDic.Build();
     Send::RegisterMsg(SendType::GoToMissionTarget, this, [](const Payload& mission) {
         if (mission.Get<MissionType>(0) == MissionType::UseTimeAcc) {
@@ -49,7 +49,7 @@ double CurrencyMgr::GetCoinWithWorld(int worldID) {
 
 void CurrencyMgr::SetDiamond(long long value) {
     m_diamond = static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
-    LocalSave::SetInt(kDiamondKey, m_diamond);
+    LocalSave::SetInt(DIAMOND_KEY, m_diamond);
     Send::SendMsg(SendType::DiamondChange);
 }
 

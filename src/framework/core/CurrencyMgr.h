@@ -14,10 +14,12 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
 public:
     void Init();
 
-    /// These three use the current world's purse.
+    /// These four use the current world's purse.
     double GetCoin();
     void AddCoin(double value);
     void MinusCoin(double value);
+
+    void ClearCoin() { MinusCoin(GetCoin()); }
 
     double GetCoinWithWorld(int worldID);
     CurrencyInfo* GetInfo(int worldID) { return m_infoDic.Find(worldID); }

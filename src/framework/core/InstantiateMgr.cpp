@@ -8,12 +8,17 @@ namespace ham {
 Node* InstantiateMgr::GetFromObjectPool(const std::string& path, const std::string& name) {
     if (Node* parked = m_lot.Take(name)) return parked;
 
+    Node* node = GetObject(path, name);
+    if (node) node->SetActive(false);
+    return node;
+}
+
+Node* InstantiateMgr::GetObject(const std::string& path, const std::string& name, Vec3 spawnPos) {
     const Node* original = LocalAssetMgr::Load_Prefab(path + "/" + name);
     if (!original) return nullptr;
     Node* node = Scene::Instance().Instantiate(*original);
-    node->SetLocalPosition(Vec3{0});
+    node->SetLocalPosition(spawnPos);
     node->SetLocalRotation(kNoRotation);
-    node->SetActive(false);
     return node;
 }
 

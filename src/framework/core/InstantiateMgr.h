@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "framework/core/ParkingLot.h"
+#include "engine/core/Math.h"
 
 namespace ham {
 
@@ -15,6 +16,8 @@ public:
     Node* GetFromObjectPool(const std::string& path, const std::string& name);
     /// Hides the object and ends its Life. A kind that this pool never gave out is left alone.
     void RecoveryObject(Node* node);
+    /// A fresh copy, unturned, at the top of the scene.
+    static Node* GetObject(const std::string& path, const std::string& name, Vec3 spawnPos = Vec3{0});
 
 private:
     ParkingLot m_lot;

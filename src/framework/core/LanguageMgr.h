@@ -28,6 +28,7 @@ public:
 
     SystemLanguage CurLang() const { return m_curLang; }
     void SetCurLang(SystemLanguage language);
+    void SwitchLanguage(SystemLanguage language) { SetCurLang(language); }
     /// English for an id that the game does not have.
     const Language& Current() const;
     std::string_view GetLangDes() const { return Current().name; }

@@ -83,6 +83,7 @@ void Launch::InitLogic() {
     TimeMgr::Instance().Init();
     SignMgr::Instance().Init();
     TutorialMgr::Instance().Init();
+    BattleMgr::Instance().Init();
     WorldMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
     ManagerCardMgr::Instance().Init();

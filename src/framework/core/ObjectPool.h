@@ -11,6 +11,8 @@ namespace ham {
 class ObjectPool : public Singleton<ObjectPool> {
 public:
     void Init();
+    /// Where returned objects are parked.
+    Node* PoolTrans() const { return m_poolTrans; }
 
     /// A shown object under `parent`; null when there is no such template. Unless its position is
     /// reset, a used one stays where it was in the world and a new one is placed as its template.

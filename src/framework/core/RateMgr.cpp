@@ -12,12 +12,18 @@ constexpr std::string_view RATE_COUNT_KEY = "RateCount";
 }  // namespace
 
 void RateMgr::Init() {
+    m_rateCount = LocalSave::GetInt(RATE_COUNT_KEY);
     Send::RegisterMsg(SendType::ShowRate, this, &RateMgr::OnShowRate);
 }
 
+void RateMgr::SetRateCount(int count) {
+    m_rateCount = count;
+    LocalSave::SetInt(RATE_COUNT_KEY, count);
+}
+
 void RateMgr::OnShowRate() {
-    if (TutorialMgr::Instance().InBaseTutorial() || LocalSave::GetInt(RATE_COUNT_KEY) > 0) return;
-    LocalSave::SetInt(RATE_COUNT_KEY, 1);
+    if (TutorialMgr::Instance().InBaseTutorial() || m_rateCount > 0) return;
+    SetRateCount(1);
     WindowMgr::OpenWindow<RateWindow>();
 }
 

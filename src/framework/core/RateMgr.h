@@ -9,8 +9,13 @@ class RateMgr : public Singleton<RateMgr> {
 public:
     void Init();
 
+    int RateCount() const { return m_rateCount; }
+    void SetRateCount(int count);
+
 private:
     void OnShowRate();
+
+    int m_rateCount = 0;
 };
 
 }  // namespace ham

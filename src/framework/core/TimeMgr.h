@@ -19,6 +19,11 @@ public:
     /// The same for a date as it reads, with no change of zone.
     static int64_t GetTimeStamp(DateTime date, bool inSeconds = true);
 
+    static DateTime TimeSpanToDateTime(int64_t span) { return DateTime{std::chrono::seconds{span}}; }
+    static std::string GetTimeDesc() { return DateText(Clock::Current().Now()); }
+
+    /// The midnight that began the last day to be announced.
+    DateTime LastDateTime() const { return m_lastDateTime; }
     /// Days since the last run. It holds only until the first countdown is asked for.
     int DayInterval() const { return m_dayInterval; }
     /// The time left of the day as "hh:mm:ss". Asking also notices a new day and announces it.

@@ -21,6 +21,11 @@ void SetText(Label* label, std::string_view key, std::vector<std::string> args) 
     if (label) AddMissingComponent<LangProxy>(label->GetNode())->Show(key, std::move(args));
 }
 
+void SetText(Label* label, DateTime date) {
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(date)};
+    SetTextFormat(label, "{0}-{1}-{2}", int{day.year()}, unsigned{day.month()}, unsigned{day.day()});
+}
+
 void SetSprite(Image* image, const std::string& spriteName, const std::string& atlasName,
                bool setNative) {
     if (!image) return;

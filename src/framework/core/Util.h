@@ -7,6 +7,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Node.h"
 #include "framework/core/SaveKey.h"
+#include "engine/core/Clock.h"
 
 namespace ham {
 class Image;
@@ -51,7 +52,10 @@ T* GetChildControl(const Node* root, std::string_view path) {
 /// Shows the text of `key`, which is the English wording, and keeps it in the current language.
 void SetText(Label* label, std::string_view key, std::vector<std::string> args = {});
 
-/// The same, with the text of each argument in place of "{0}", "{1}" and so on.
+/// As in "2024-1-14".
+void SetText(Label* label, DateTime date);
+
+/// The text of `key`, with that of each argument in place of "{0}", "{1}" and so on.
 template <class... Args>
 void SetTextFormat(Label* label, std::string_view key, const Args&... args) {
     SetText(label, key, {ToText(args)...});

@@ -3,7 +3,7 @@
 #include <boost/describe/members.hpp>
 #include <cctype>
 
-#include "engine/scene/Resources.h"
+#include "framework/core/LocalAssetMgr.h"
 #include "framework/data/ProgressionRecords.h"
 #include "framework/data/RowReader.h"
 #include "framework/data/WorldRecords.h"
@@ -18,15 +18,8 @@ std::string TableName(std::string_view recordName) {
     return name;
 }
 
-std::string ReadTable(const std::string& name) {
-    const std::string path = "refdata/" + name;
-    const auto text = Resources::Instance().ReadAsset(path + ".txt");
-    if (!text) Log::Error("Failed Load_RefData from {}", path);
-    return text.value_or("");
-}
-
 template <class Record>
-void LoadByLine(const RowReader& row) {
+void LoadGenericLineBySelf(const RowReader& row) {
     using namespace boost::describe;
     using Fields = describe_members<Record, mod_public | mod_inherited>;
     Record record;
@@ -36,10 +29,11 @@ void LoadByLine(const RowReader& row) {
     Record::cacheMap().insert_or_assign(key, std::move(record));
 }
 
-void LoadRows(const std::string& recordName, const std::string& name,
+void LoadByTable(const std::string& recordName, const std::string& name,
               void (*loadByLine)(const RowReader&)) {
+    const std::string text = LocalAssetMgr::Load_RefData(name).value_or("");
     int line = D2TableMgr::kContentLine;
-    for (const TableCells& cells : D2TableMgr::LoadTableByText(name, ReadTable(name))) {
+    for (const TableCells& cells : D2TableMgr::LoadTableByText(name, text)) {
         try {
             loadByLine(RowReader(recordName, cells, line));
         } catch (const BadRow& failure) {
@@ -51,15 +45,16 @@ void LoadRows(const std::string& recordName, const std::string& name,
 }
 
 template <class Record>
-void LoadGeneric() {
+Routine Co_LoadGeneric() {
     const std::string recordName = TypeName<Record>();
     const std::string name = TableName(recordName);
-    LoadRows(recordName, name, LoadByLine<Record>);
+    LoadByTable(recordName, name, LoadGenericLineBySelf<Record>);
     Log::Info("LoadTable:<{}> end !!! cnt:{}", name, Record::cacheMap().size());
+    co_await NextFrame();
 }
 
 template <class... Records>
-constexpr std::array kLoadersOf{&LoadGeneric<Records>...};
+constexpr std::array kLoadersOf{&Co_LoadGeneric<Records>...};
 
 constexpr auto kLoaders =
     kLoadersOf<RefWorld, RefProduct, RefProductLvCost, RefAutoArea, RefAutoAreaLvCost, RefMachine,
@@ -71,10 +66,7 @@ constexpr auto kLoaders =
 
 Routine Init() {
     Log::Info("RefDataMgr Init Start!!!");
-    for (const auto load : kLoaders) {
-        load();
-        co_await NextFrame();
-    }
+    for (const auto load : kLoaders) co_await load();
     Log::Info("RefDataMgr Init End!!!");
 }
 

@@ -25,6 +25,12 @@ public:
 
     void Read(std::string_view column, std::string& field) const { field = Cell(column); }
 
+    void Read(std::string_view column, bool& field) const {
+        const auto value = ParseValue<bool>(Cell(column));
+        if (!value) LogBadCell(column);
+        field = value.value_or(false);
+    }
+
     template <class Number>
     requires std::is_arithmetic_v<Number>
     void Read(std::string_view column, Number& field) const {
@@ -63,6 +69,12 @@ private:
         if constexpr (std::is_enum_v<T>) {
             if (const auto number = ParseNumber<int>(text)) return static_cast<T>(*number);
             return ParseEnum<T>(Trim(text));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return T(Trim(text));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            const bool isTrue = EqualsIgnoringCase(Trim(text), "true");
+            if (isTrue || EqualsIgnoringCase(Trim(text), "false")) return isTrue;
+            return std::nullopt;
         } else {
             return ParseNumber<T>(text);
         }

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/AlphaGroup.h"
 #include "framework/core/LocalAssetMgr.h"
+#include "engine/core/Time.h"
 
 namespace ham {
 
@@ -29,6 +30,7 @@ void BaseWindow::AddCloseCatcher() {
 void BaseWindow::DoOpen() {
     const OpenAnimType type = Info().openAnimType;
     m_hasOpen = true;
+    m_openedAt = Time::RealNow();
     m_tweener.Kill();
     ReleaseMask();
     m_root->SetLocalPosition(type == OpenAnimType::Position ? Info().openPos : Vec3{0});
@@ -50,10 +52,21 @@ void BaseWindow::DoOpen() {
 void BaseWindow::DoClose() {
     m_hasOpen = false;
     m_tweener.Kill();
-    m_alphaGroup->SetBlocks(false);
     ClearMsg();
     OnPreClose();
-    if (!m_hasOpen) Animate(Info().closeAnimType, 0, &BaseWindow::FinishClose);
+    if (m_hasOpen) return;
+
+    const auto stay = static_cast<float>(m_openedAt + Info().leastTime - Time::RealNow());
+    if (stay <= 0) return Leave();
+    m_tweener = Tween::Run(m_root->Life(), stay, [](float) {});
+    m_tweener.InRealTime().OnComplete([this] { Leave(); });
+}
+
+void BaseWindow::Leave() {
+    const OpenAnimType type = Info().closeAnimType;
+    m_alphaGroup->SetBlocks(false);
+    if (type == OpenAnimType::Position) m_shown = 1;
+    Animate(type, 0, &BaseWindow::FinishClose);
 }
 
 void BaseWindow::FinishClose() {

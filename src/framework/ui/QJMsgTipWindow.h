@@ -16,6 +16,8 @@ public:
         WindowMgr::OpenWindow<QJMsgTipWindow>();
     }
 
+    static void ShowNoAdTip() { ShowTip("No Ad Ready!"); }
+
 private:
     void InitCtrl() override;
     void InitMsg() override;

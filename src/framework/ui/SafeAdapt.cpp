@@ -9,8 +9,15 @@ namespace ham {
 namespace {
 
 constexpr int kLastUnawareApiLevel = 27;
-/// Width over height.
+// Width over height.
 constexpr float kWidestNotchedScreen = 0.5f;
+constexpr float kWidestPhone = 0.7f;
+
+SafeAdapt::Device DeviceOf(Vec2 screen) {
+    using enum SafeAdapt::Device;
+    const float ratio = screen.x / screen.y;
+    return ratio > kWidestPhone ? Ipad : ratio > kWidestNotchedScreen ? Phone : PhoneX;
+}
 
 std::optional<int> ApiLevel() {
     const std::string system = Services::Current().device->OperatingSystem();
@@ -29,8 +36,7 @@ void SafeAdapt::OnCreate() {
 
     Rect* rect = GetNode()->Get<Rect>();
     if (!rect) return Log::Error("RectTransfrom is null!");
-    const Vec2 screen = Screen::Instance().size;
-    if (screen.x / screen.y > kWidestNotchedScreen) return;
+    if (DeviceOf(Screen::Instance().size) != Device::PhoneX) return;
     rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2{0, m_adaptMoveY});
 }
 

@@ -18,6 +18,10 @@ UIRootTwoD* UIRootTwoD::Instance() {
     return Current();
 }
 
+void UIRootTwoD::SortWindow(Node* window, WindowType type) const {
+    window->SetParent(Panel(type), Keep::Local);
+}
+
 void UIRootTwoD::OnCreate() {
     if (Current()) {
         GetNode()->Destroy();

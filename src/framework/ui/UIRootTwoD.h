@@ -14,6 +14,8 @@ public:
 
     Node* Panel(WindowType type) const { return m_panels[static_cast<size_t>(type)]; }
 
+    void SortWindow(Node* window, WindowType type) const;
+
 private:
     void OnCreate() override;
 

@@ -16,12 +16,6 @@ BaseWindow* RequireWindow(const std::string& name) {
     return window;
 }
 
-Node* PanelFor(const Node& original) {
-    const UIRootTwoD* root = UIRootTwoD::Instance();
-    const WindowInfo* info = original.Get<WindowInfo>();
-    return root ? root->Panel(info ? info->windowType : WindowType::Normal) : nullptr;
-}
-
 }  // namespace
 
 void WindowMgr::OpenWindow(const std::string& name) {
@@ -68,7 +62,9 @@ BaseWindow* WindowMgr::InstantiateWin(const std::string& name) {
         return nullptr;
     }
 
-    Node* node = Scene::Instance().Instantiate(*original, PanelFor(*original));
+    Node* node = Scene::Instance().Instantiate(*original);
+    const WindowInfo* info = Util::AddMissingComponent<WindowInfo>(node);
+    if (const UIRootTwoD* root = UIRootTwoD::Instance()) root->SortWindow(node, info->windowType);
     node->SetName("Win_" + name);
     node->SetActive(false);
     return node->Get<BaseWindow>();
