@@ -70,9 +70,9 @@ GlWindow::GlWindow(Kind kind)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const glm::ivec2 size = OpeningSize();
-    m_window.reset(
-        SDL_CreateWindow("Hamworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    m_window.reset(SDL_CreateWindow(
+        "Hamworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context) Fail("OpenGL ES 3 is needed, and the graphics driver does not offer it.");
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestSize.x, kSmallestSize.y);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/LocalSave.h"
+#include "base/Serialization.h"
 #include "framework/core/GameStateMgr.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "support/GameDriver.h"
-#include "base/Serialization.h"
 
 namespace ham {
 namespace {
@@ -84,7 +84,8 @@ TEST(SavedCollections, KeepTheirJsonFormAndSurviveDamage) {
 
     using Pairs = Serialization<int, bool>;
     const auto uneven = nlohmann::json::parse(R"({"keys":[1,2],"values":[true]})").get<Pairs>();
-    EXPECT_EQ(nlohmann::json(Pairs{uneven.ToDictionary()}).dump(), R"({"keys":[1],"values":[true]})");
+    EXPECT_EQ(nlohmann::json(Pairs{uneven.ToDictionary()}).dump(),
+              R"({"keys":[1],"values":[true]})");
 }
 
 }  // namespace

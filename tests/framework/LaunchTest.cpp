@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/LocalSave.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/GameStateMgr.h"
@@ -12,9 +15,6 @@
 #include "support/BusSpy.h"
 #include "support/GameDriver.h"
 #include "support/UiFaults.h"
-#include "engine/ui/AlphaGroup.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/core/Screen.h"
 
 namespace ham {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "framework/data/ProgressionRecords.h"
 #include "framework/data/RefDataMgr.h"
+#include "framework/data/RowReader.h"
 #include "framework/data/WorldRecords.h"
 #include "support/GameDriver.h"
-#include "framework/data/RowReader.h"
 
 namespace ham {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/BattleMgr.h"
 #include "framework/core/CurrencyMgr.h"
-#include "framework/ui/QJMsgTipWindow.h"
 #include "framework/ui/LoadingWindow.h"
+#include "framework/ui/QJMsgTipWindow.h"
 
 namespace ham {
 

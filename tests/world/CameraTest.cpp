@@ -1,3 +1,5 @@
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -7,8 +9,6 @@
 #include "support/Plant.h"
 #include "world/camera/CameraViewMgr.h"
 #include "world/scene/WorldMgr.h"
-#include "engine/core/Input.h"
-#include "engine/core/Screen.h"
 
 namespace ham {
 namespace {

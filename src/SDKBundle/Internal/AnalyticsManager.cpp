@@ -57,7 +57,8 @@ void TrackLevelStart(const std::string& level) {
 }
 
 void TrackLevelFinish(const std::string& level, bool completed, int score) {
-    Analytics().ProgressionEvent(completed ? Progression::Complete : Progression::Fail, level, score);
+    Analytics().ProgressionEvent(completed ? Progression::Complete : Progression::Fail, level,
+                                 score);
 }
 
 void TrackPurchaseEvent(const std::string& currency, int amount, const std::string& itemType,

@@ -12,8 +12,9 @@ constexpr float kMicrosPerUnit = 1'000'000;
 }  // namespace
 
 void AttributionSdkMgr::Init() {
-    Services::Current().attribution->Initialize(
-        {SDKBundle::GetAttributionAPIKey(), SDKBundle::GetAttributionSecretkey(), SDKBundle::GetSocialAppID()});
+    Services::Current().attribution->Initialize({SDKBundle::GetAttributionAPIKey(),
+                                                 SDKBundle::GetAttributionSecretkey(),
+                                                 SDKBundle::GetSocialAppID()});
 
     AdsHandler& ads = AdsHandler::Instance();
     for (auto* paid : {&ads.OnRVPaidEvent, &ads.OnInterPaidEvent, &ads.OnBannerPaidEvent}) {

@@ -21,7 +21,8 @@ constexpr std::string_view FIRST_QJSDK_TIME_KEY = "QJSDK_FIRST_TIME_KEY";
 constexpr std::string_view COUNT_DAY_KEY = "QJSDK_COUNT_DAY_KEY";
 
 DateTime UtcToday() {
-    return DateTime{std::chrono::floor<std::chrono::days>(Clock::Current().UtcNow()).time_since_epoch()};
+    return DateTime{
+        std::chrono::floor<std::chrono::days>(Clock::Current().UtcNow()).time_since_epoch()};
 }
 
 }  // namespace

@@ -70,8 +70,9 @@ std::string GetAttributionSecretkey() {
 
 void TrackCustomEvent(const std::string& eventName, const EventValues& values) {
     if (values.size() > kMaxEventCount) {
-        QJLog::LogE("Event Error", fmt::format("More than  {} events count, please use other methods!",
-                                               kMaxEventCount));
+        QJLog::LogE(
+            "Event Error",
+            fmt::format("More than  {} events count, please use other methods!", kMaxEventCount));
     }
     AnalyticsManager::TrackCustomEvent(eventName, values);
 }

@@ -46,7 +46,8 @@ void SocialSdkMgr::LogSocialEvent(const std::string& name, const EventParams& pa
     }
 }
 
-void SocialSdkMgr::LogSocialEvent(const std::string& name, const std::string& key, const std::string& value) {
+void SocialSdkMgr::LogSocialEvent(const std::string& name, const std::string& key,
+                                  const std::string& value) {
     LogSocialEvent(name, key.empty() || value.empty() ? EventParams{} : EventParams{{key, value}});
 }
 

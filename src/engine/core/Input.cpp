@@ -68,9 +68,8 @@ void Input::ReportPinch(float notches) {
     constexpr Vec2 kFrom{60, 0};
     const Vec2 to = notches > 0 ? kFrom * 1.5f : kFrom * 0.5f;
     const Vec2 centre = m_pointer.position;
-    for (const auto& [reach, phase] : {std::pair{kFrom, TouchPhase::Began},
-                                       {to, TouchPhase::Held},
-                                       {to, TouchPhase::Ended}}) {
+    for (const auto& [reach, phase] :
+         {std::pair{kFrom, TouchPhase::Began}, {to, TouchPhase::Held}, {to, TouchPhase::Ended}}) {
         Report({kLeftWheelFinger, centre - reach, phase});
         Report({kRightWheelFinger, centre + reach, phase});
     }

@@ -25,9 +25,7 @@ double LoadGold(const std::string& saveKey) {
 }  // namespace
 
 CurrencyInfo::CurrencyInfo(int worldID)
-    : m_worldID(worldID),
-      m_saveKey(Util::GetSaveKey(GOLD, worldID)),
-      m_gold(LoadGold(m_saveKey)) {}
+    : m_worldID(worldID), m_saveKey(Util::GetSaveKey(GOLD, worldID)), m_gold(LoadGold(m_saveKey)) {}
 
 void CurrencyInfo::SetGold(double value) {
     if (std::isnan(value)) return;

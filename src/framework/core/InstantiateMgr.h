@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/App.h"
-#include "framework/core/ParkingLot.h"
 #include "engine/core/Math.h"
+#include "framework/core/ParkingLot.h"
 
 namespace ham {
 
@@ -17,7 +17,8 @@ public:
     /// Hides the object and ends its Life. A kind that this pool never gave out is left alone.
     void RecoveryObject(Node* node);
     /// A fresh copy, unturned, at the top of the scene.
-    static Node* GetObject(const std::string& path, const std::string& name, Vec3 spawnPos = Vec3{0});
+    static Node* GetObject(const std::string& path, const std::string& name,
+                           Vec3 spawnPos = Vec3{0});
 
 private:
     ParkingLot m_lot;

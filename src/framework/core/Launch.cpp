@@ -20,6 +20,7 @@
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/DoubleRVMgr.h"
 #include "monetisation/shop/ShopMgr.h"
+#include "monetisation/store/MyIAPManager.h"
 #include "progression/chests/ChestMgr.h"
 #include "progression/daily/SignMgr.h"
 #include "progression/managers/ManagerCardMgr.h"
@@ -97,8 +98,10 @@ void Launch::InitLogic() {
     MissionMgr::Instance().Init();
     OfflineMgr::Instance().Init();
     OrderMgr::Instance().Init();
+    ADUpMgr::Instance().Init();
     DoubleRVMgr::Instance().Init();
     MyAdManager::Instance().Init();
+    MyIAPManager::Instance().Init();
     ShopMgr::Instance().Init();
     RateMgr::Instance().Init();
 

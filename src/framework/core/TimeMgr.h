@@ -19,7 +19,9 @@ public:
     /// The same for a date as it reads, with no change of zone.
     static int64_t GetTimeStamp(DateTime date, bool inSeconds = true);
 
-    static DateTime TimeSpanToDateTime(int64_t span) { return DateTime{std::chrono::seconds{span}}; }
+    static DateTime TimeSpanToDateTime(int64_t span) {
+        return DateTime{std::chrono::seconds{span}};
+    }
     static std::string GetTimeDesc() { return DateText(Clock::Current().Now()); }
 
     /// The midnight that began the last day to be announced.

@@ -23,7 +23,8 @@ void SetText(Label* label, std::string_view key, std::vector<std::string> args) 
 
 void SetText(Label* label, DateTime date) {
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(date)};
-    SetTextFormat(label, "{0}-{1}-{2}", int{day.year()}, unsigned{day.month()}, unsigned{day.day()});
+    SetTextFormat(label, "{0}-{1}-{2}", int{day.year()}, unsigned{day.month()},
+                  unsigned{day.day()});
 }
 
 void SetSprite(Image* image, const std::string& spriteName, const std::string& atlasName,

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Node.h"
 #include "framework/core/SaveKey.h"
-#include "engine/core/Clock.h"
 
 namespace ham {
 class Image;

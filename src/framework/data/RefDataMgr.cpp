@@ -30,7 +30,7 @@ void LoadGenericLineBySelf(const RowReader& row) {
 }
 
 void LoadByTable(const std::string& recordName, const std::string& name,
-              void (*loadByLine)(const RowReader&)) {
+                 void (*loadByLine)(const RowReader&)) {
     const std::string text = LocalAssetMgr::Load_RefData(name).value_or("");
     int line = D2TableMgr::kContentLine;
     for (const TableCells& cells : D2TableMgr::LoadTableByText(name, text)) {

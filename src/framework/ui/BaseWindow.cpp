@@ -1,9 +1,9 @@
 #include "framework/ui/BaseWindow.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AlphaGroup.h"
 #include "framework/core/LocalAssetMgr.h"
-#include "engine/core/Time.h"
 
 namespace ham {
 

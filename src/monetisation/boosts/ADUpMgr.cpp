@@ -22,6 +22,12 @@ constexpr int kFlyRewardSpread = 5;
 
 }  // namespace
 
+void ADUpMgr::Init() {
+    for (ADUpType type : {ADUpType::ExcavatorUp, ADUpType::TruckUp, ADUpType::ForkliftUp}) {
+        m_infoList.emplace_back(type);
+    }
+}
+
 void ADUpMgr::Update() {
     if (Input::Instance().KeyPressed(kCallAircraftKey)) m_curShowFlyTime = kMaxShowFlyTime;
     if (TutorialMgr::Instance().InBaseTutorial()) return;

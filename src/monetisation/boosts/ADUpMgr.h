@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "monetisation/boosts/ADUpInfo.h"
@@ -11,6 +11,7 @@ namespace ham {
 /// None of it is saved.
 class ADUpMgr : public Singleton<ADUpMgr> {
 public:
+    void Init();
     void Update();
 
     ADUpInfo& GetInfo(ADUpType type) { return m_infoList[static_cast<size_t>(type)]; }
@@ -41,8 +42,8 @@ private:
     void UpdateTotalSpeedUp();
     void SetTotalSpeedUp(bool running, float mul);
 
-    std::array<ADUpInfo, 3> m_infoList{ADUpInfo{ADUpType::ExcavatorUp}, ADUpInfo{ADUpType::TruckUp},
-                                       ADUpInfo{ADUpType::ForkliftUp}};
+    /// By ADUpType.
+    std::vector<ADUpInfo> m_infoList;
     bool m_showFly = false;
     float m_curShowFlyTime = 0;
     double m_flyReward = 0;

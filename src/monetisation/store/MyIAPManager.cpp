@@ -52,21 +52,21 @@ void Grant(const IAPData& product) {
 
 }  // namespace
 
-std::span<const IAPData> MyIAPManager::GetIAPList() const {
-    return IAPList;
+void MyIAPManager::Init() {
+    m_products = IAPList;
 }
 
 std::vector<const IAPData*> MyIAPManager::GetIAPList(IAPRewardType rewardType) const {
     std::vector<const IAPData*> products;
-    for (const IAPData& product : IAPList) {
+    for (const IAPData& product : m_products) {
         if (product.rewardType == rewardType) products.push_back(&product);
     }
     return products;
 }
 
 void MyIAPManager::Purchase(std::string_view productID) {
-    const auto product = std::ranges::find(IAPList, productID, &IAPData::id);
-    if (product == std::end(IAPList)) return;
+    const auto product = std::ranges::find(m_products, productID, &IAPData::id);
+    if (product == m_products.end()) return;
     Grant(*product);
     OnPurchaseSucceeded(std::string{productID});
 }

@@ -13,7 +13,9 @@ namespace ham {
 /// The catalogue of in-app products. No store is called: a purchase is granted at once.
 class MyIAPManager : public Singleton<MyIAPManager> {
 public:
-    std::span<const IAPData> GetIAPList() const;
+    void Init();
+
+    std::span<const IAPData> GetIAPList() const { return m_products; }
     /// The products with that reward, in catalogue order.
     std::vector<const IAPData*> GetIAPList(IAPRewardType rewardType) const;
 
@@ -26,6 +28,9 @@ public:
     void OnPurchaseFailed(const std::string& reason);
     void OnPurchaseSucceeded(const std::string& productID);
     void OnPurchasePending();
+
+private:
+    std::span<const IAPData> m_products;
 };
 
 }  // namespace ham
