@@ -111,5 +111,12 @@ TEST(DoubleIncome, EveryFifthAdPaysDiamondsAcrossRestarts) {
     EXPECT_EQ(CurrencyMgr::Instance().Diamond() - before, 40);
 }
 
+TEST(DoubleIncome, ADamagedCountStillLeadsToTheDiamonds) {
+    for (const auto& [stored, read] : {std::pair{-7, 0}, {99, 4}}) {
+        GameDriver game{AfterTutorial().With("DoubleRvCount", stored)};
+        EXPECT_EQ(DoubleRVMgr::Instance().DoubleRvCount(), read);
+    }
+}
+
 }  // namespace
 }  // namespace ham

@@ -4,6 +4,8 @@
 #include "framework/ui/MainWindow.h"
 #include "monetisation/ads/InterADWindow.h"
 #include "monetisation/ads/MyAdManager.h"
+#include "monetisation/ads/NoAdsMgr.h"
+#include "monetisation/ads/RewardBtnProxy.h"
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/ADUpWindow.h"
 #include "monetisation/boosts/DoubleRVWindow.h"
@@ -12,6 +14,8 @@
 #include "support/Plant.h"
 #include "support/UiFaults.h"
 #include "world/office/OfficeViewMgr.h"
+#include "world/scene/WorldMgr.h"
+#include "world/scene/WorldWindow.h"
 
 namespace ham::progression_test {
 namespace {
@@ -92,6 +96,45 @@ TEST(OfferWindows, TheColumnCatchesUpWithWhatHappenedWhileTheBarWasClosed) {
     EXPECT_TRUE(InColumn(game, "Content/TruckUpTime")->IsActive());
 }
 
+TEST(OfferWindows, TheColumnShowsThePresentStateAfterAJourneyToAnotherWorld) {
+    GameDriver game{AfterTutorial().With("WORLD_UNLOCK_KEY_2", 1)};
+    ASSERT_TRUE(AwaitShown(game, "Content/TruckUp"));
+    game.Tap<MainWindow>("Root/Top/Btn_map");
+    game.Run(0.5f);
+    // The aircraft is still on its way in, so it has not announced its button.
+    game.PressKey('f');
+    game.Tap(game.Find<WorldWindow>("Root/bg/Scroll/Content")->Child(2)->Find("Btn_go"));
+    ASSERT_FALSE(game.IsOpen<MainWindow>());
+    ADUpMgr::Instance().GetInfo(ADUpType::TruckUp).Use(true);
+    ADUpMgr::Instance().GetInfo(ADUpType::ExcavatorUp).Use(false);
+    game.Run(2);
+
+    ASSERT_EQ(WorldMgr::Instance().CurWorldID(), 2);
+    EXPECT_FALSE(InColumn(game, "Content/ExcavatorUp")->IsActive());
+    EXPECT_FALSE(InColumn(game, "Content/TruckUp")->IsActive());
+    EXPECT_TRUE(InColumn(game, "Content/TruckUpTime")->IsActiveInScene());
+    EXPECT_TRUE(game.CanTap(InColumn(game, "Aircraft")));
+    game.Tap(InColumn(game, "Content/ForkliftUp"));
+    EXPECT_TRUE(game.IsOpen<ADUpWindow>());
+}
+
+TEST(OfferWindows, ASkippedRewardButtonKeepsItsLookUntilItIsHidden) {
+    GameDriver game{AfterTutorial()};
+    WindowMgr::OpenWindow<DoubleRVWindow>();
+    Node* button = game.Find<DoubleRVWindow>(kAd);
+    button->Get<RewardBtnProxy>()->SetSkip(true);
+    NoAdsMgr::Instance().AddRewardPlusCount(AdType::DoubleRV, 15);
+    game.Run(1.5f);
+    EXPECT_FALSE(button->Find("txtTime")->IsActive());
+
+    button->SetActive(false);
+    button->SetActive(true);
+    EXPECT_TRUE(button->Find("txtTime")->IsActive());
+    // A change of the count brings no time of its own, and must not blank the countdown.
+    NoAdsMgr::Instance().AddRewardPlusCount(AdType::DoubleRV, 1);
+    EXPECT_THAT(game.Text(button->Find("txtTime")), testing::StartsWith("13:59:"));
+}
+
 TEST(OfferWindows, TheAircraftPaysWhatItShowsOnceAndNothingWhenDeclined) {
     GameDriver game{AfterTutorial()};
     Windfalls windfalls{Income() * 290};
@@ -144,7 +187,8 @@ TEST(OfferWindows, DoubleIncomeFillsItsPipsAndItsButtonShowsTicketAdOrCap) {
     EXPECT_FALSE(shown("Diamond/content/Pip0/Lit"));
     EXPECT_FALSE(shown("Btn_ADS/layout/Image"));
     EXPECT_TRUE(shown("Btn_ADS/txtTime"));
-    EXPECT_THAT(game.Text<DoubleRVWindow>("Root/bg/Btn_ADS/txtTime"), testing::StartsWith("13:59:"));
+    EXPECT_THAT(game.Text<DoubleRVWindow>("Root/bg/Btn_ADS/txtTime"),
+                testing::StartsWith("13:59:"));
 }
 
 TEST(OfferWindows, TheAdBreakIsAnnouncedAndPaysOnceHoweverLateTheTap) {

@@ -48,17 +48,33 @@ TEST(ShopWindow, SellsATimeWarpForItsDiamondsAndRefusesWithoutThem) {
     }
 }
 
+TEST(ShopWindow, ATimeWarpPaysWhatItShowedThoughTheIncomeHasChangedSince) {
+    GameDriver game{AfterTutorial().With("Diamond", 20)};
+    game.Tap<MainWindow>(kShopButton);
+    const double shown = Income() * 600;
+    ManagerCardMgr& cards = ManagerCardMgr::Instance();
+    for (ManagerCardInfo* card : cards.GetManagerInfos(ManagerCardType::Office)) {
+        card->AddEXP(100);
+        card->Assign(1);
+    }
+    ASSERT_GT(Income() * 600, shown + 2);
+    game.Tap<ShopWindow>("Root/Scroll/groups/TimeWarp/plane/item/BG/btnBuy");
+    EXPECT_NEAR(Coins(), shown, 1);
+}
+
 TEST(ShopWindow, GrowsWithItsTableAndScrollsToTheMissionsPage) {
     GameSetup setup = AfterTutorial();
     std::string table = "Many warps\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n";
-    for (int id = 1; id <= 12; ++id) table += fmt::format("{0}\tDiamond\tTimeWarp\t1\t60\t{0}\n", id);
+    for (int id = 1; id <= 12; ++id)
+        table += fmt::format("{0}\tDiamond\tTimeWarp\t1\t60\t{0}\n", id);
     setup.assets["refdata/shop.txt"] = table;
     GameDriver game{setup};
     for (const auto& [mission, group] :
          {std::pair{MissionType::UseTimeAcc, "TimeWarp"}, {MissionType::OpenChest, "Chest"}}) {
         Send::SendMsg(SendType::GoToMissionTarget, mission);
         game.Run(0.5f);
-        const Node* title = game.Find<ShopWindow>(fmt::format("Root/Scroll/groups/{}/title", group));
+        const Node* title =
+            game.Find<ShopWindow>(fmt::format("Root/Scroll/groups/{}/title", group));
         // The view starts 130 units below the top, and the ribbon is 72 high.
         EXPECT_NEAR(game.PixelOf(title).y, (1280 - 130 - 36) * 0.75f, 1) << group;
         game.Tap<ShopWindow>("Root/Top/Btn_closed");
@@ -92,13 +108,24 @@ TEST(ShopWindow, TheLastFreeChestTakesAnAdAndLeavesTheCountdown) {
     EXPECT_FALSE(game.CanTap(game.Find<ShopWindow>(InChest("Free", "btnBuy"))));
 }
 
-TEST(ShopWindow, TheItemPopupShowsHowNearThePriceIs) {
+TEST(ShopWindow, TheItemPopupShowsHowNearThePriceIsAndSellsALockedItem) {
     GameDriver game{AfterTutorial().With("Diamond", 12)};
     Node* popup = Scene::Instance().Instantiate("ui/Prefab/ItemInfo", game.Find<MainWindow>());
     ItemInfoView view{popup};
     view.SetData(*ShopMgr::Instance().GetItemInfo(2));
     EXPECT_EQ(game.Text(popup->Find("txtProgress")), "12/40");
     EXPECT_FALSE(popup->Find("btnUnlock")->IsActive());
+
+    ShopItemInfo& item = *ShopMgr::Instance().GetItemInfo(2);
+    item.Refresh();
+    view.SetData(item);
+    game.Run(0.5f);
+    game.Tap(popup->Find("btnUnlock"));
+    EXPECT_TRUE(popup->IsActive());
+    CurrencyMgr::Instance().SetDiamond(41);
+    game.Tap(popup->Find("btnUnlock"));
+    EXPECT_FALSE(popup->IsActive());
+    EXPECT_EQ(Diamonds(), 1);
 }
 
 TEST(ChestWindow, ABoughtChestPaysOneRewardForEachTapThenSumsUpAndCloses) {

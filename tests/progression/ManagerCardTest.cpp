@@ -56,6 +56,12 @@ TEST(ManagerCards, PositionsGetDearer) {
     EXPECT_EQ(Cards().GetWorldGroup(2)->GetPosCost(), 50);
 }
 
+TEST(ManagerCards, NoPositionIsSoldThatARestartWouldDrop) {
+    GameDriver game{AfterTutorial().With("Diamond", 9000).With("MGR_CARD_POS_COUNT_KEY_1", 999)};
+    Cards().GetWorldGroup(1)->AddPos();
+    EXPECT_EQ(Diamonds(), 9000);
+}
+
 TEST(ManagerCards, ADrawTakesEachCardOnceAtMost) {
     GameDriver game{AfterTutorial()};
     EXPECT_THAT(Cards().GetChestManagerCardList(

@@ -82,7 +82,7 @@ void MyAdManager::Update() {
 
     if (kMaxInterTime - m_curInterTime > kInterCountTime) {
         m_curInterTime += Time::Delta();
-    } else if (IsInterADReady()) {
+    } else if (IsInterADReady() && IsInterADTimeReady()) {
         m_curInterTime += Time::Delta();
         const float fill = 1 - (kMaxInterTime - m_curInterTime) / kInterCountTime;
         Send::SendMsg(SendType::InterADTimeCount, fill);

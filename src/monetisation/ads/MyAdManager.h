@@ -25,7 +25,9 @@ public:
     /// The bundle's own pacing may drop the request; `doneCallBack` then waits for the next
     /// interstitial that does close, unless a later request replaces it.
     void ShowInterstitialAD(std::function<void()> doneCallBack = {});
+    /// Both ask only whether one is loaded: the bundle's pacing does not count.
     bool IsInterADReady() const;
+    bool IsInterADTimeReady() const { return IsInterADReady(); }
 
 private:
     void OnRewardAdClosed();

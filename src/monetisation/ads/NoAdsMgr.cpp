@@ -15,12 +15,7 @@ constexpr std::string_view REMOVE_AD_LIMIT_DAY_KEY = "REMOVE_AD_LIMIT_DAY_KEY";
 constexpr std::string_view AD_TICKET_COUNT_KEY = "AD_TICKET_COUNT_KEY";
 
 constexpr float kNoAdsProfit = 1.1f;
-constexpr std::array kCappedTypes{AdType::DoubleRV, AdType::ResearchReduceTime};
 constexpr int kDailyCap = 15;
-
-bool IsCapped(AdType type) {
-    return std::ranges::count(kCappedTypes, type) > 0;
-}
 
 std::string CountKey(AdType type) {
     return "Reward_Plus_" + ToText(type);
@@ -34,6 +29,7 @@ void NoAdsMgr::Init() {
     m_isRemoveADLimitDay = LocalSave::GetBool(REMOVE_AD_LIMIT_DAY_KEY);
     m_lastRemoveADTime = LocalSave::GetStamp(LAST_REMOVE_AD_TIME_KEY);
     m_removeADTime = LocalSave::GetStamp(REMOVE_AD_TIME_KEY);
+    InitLimitDic();
     if (TimeMgr::Instance().DayInterval() > 0) ResetRewardPlusCount();
 
     Send::RegisterMsg(SendType::FocusOn, this, &NoAdsMgr::CheckLimitTime);
@@ -41,6 +37,10 @@ void NoAdsMgr::Init() {
     Send::RegisterMsg(SendType::RefreshSecondTime, this, [this] {
         if (m_isRemoveADLimitDay) CheckLimitTime();
     });
+}
+
+void NoAdsMgr::InitLimitDic() {
+    m_limitRewardADDic = {{AdType::DoubleRV, kDailyCap}, {AdType::ResearchReduceTime, kDailyCap}};
 }
 
 float NoAdsMgr::GetProfit() const {
@@ -55,13 +55,17 @@ void NoAdsMgr::RemoveADPlus() {
 
 void NoAdsMgr::RemoveADLimit(int removeDay) {
     SetRemoveADLimitDay(true);
-    m_lastRemoveADTime = TimeMgr::GetTimeStamp();
+    SetLastRemoveADTime(TimeMgr::GetTimeStamp());
     const std::chrono::seconds length = std::chrono::days{removeDay};
     m_removeADTime = std::max<int64_t>(m_removeADTime, m_lastRemoveADTime + length.count());
-    LocalSave::SetStamp(LAST_REMOVE_AD_TIME_KEY, m_lastRemoveADTime);
     LocalSave::SetStamp(REMOVE_AD_TIME_KEY, m_removeADTime);
     CheckLimitTime();
     Send::SendMsg(SendType::RemoveAd);
+}
+
+void NoAdsMgr::SetLastRemoveADTime(int64_t time) {
+    m_lastRemoveADTime = time;
+    LocalSave::SetStamp(LAST_REMOVE_AD_TIME_KEY, time);
 }
 
 int64_t NoAdsMgr::GetLimitTime() const {
@@ -91,7 +95,8 @@ void NoAdsMgr::SetADTicketCount(int count) {
 }
 
 bool NoAdsMgr::IsMaxRewardPlusCount(AdType type) const {
-    return IsCapped(type) && GetRewardPlusCount(type) >= kDailyCap;
+    const auto cap = m_limitRewardADDic.find(type);
+    return cap != m_limitRewardADDic.end() && GetRewardPlusCount(type) >= cap->second;
 }
 
 int NoAdsMgr::GetRewardPlusCount(AdType type) const {
@@ -99,13 +104,13 @@ int NoAdsMgr::GetRewardPlusCount(AdType type) const {
 }
 
 void NoAdsMgr::AddRewardPlusCount(AdType type, int addCount) {
-    if (!IsCapped(type)) return;
+    if (!m_limitRewardADDic.contains(type)) return;
     LocalSave::SetInt(CountKey(type), GetRewardPlusCount(type) + addCount);
     Send::SendMsg(SendType::RewadPlusCountChange);
 }
 
 void NoAdsMgr::ResetRewardPlusCount() {
-    for (const AdType type : kCappedTypes) LocalSave::SetInt(CountKey(type), 0);
+    for (const auto& [type, cap] : m_limitRewardADDic) LocalSave::SetInt(CountKey(type), 0);
     Send::SendMsg(SendType::RewadPlusCountChange);
 }
 

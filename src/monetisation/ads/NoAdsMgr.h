@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "engine/core/App.h"
 #include "monetisation/ads/AdType.h"
@@ -24,6 +25,10 @@ public:
     void RemoveADPlus();
     /// Counts from now, but never shortens a period that runs.
     void RemoveADLimit(int removeDay);
+    /// When the last period was granted and when it ends, in Unix seconds.
+    int64_t LastRemoveADTime() const { return m_lastRemoveADTime; }
+    void SetLastRemoveADTime(int64_t time);
+    int64_t RemoveADTime() const { return m_removeADTime; }
     /// Seconds left of that period; negative once it is over.
     int64_t GetLimitTime() const;
     /// False while the clock shows a time before the last grant.
@@ -40,15 +45,17 @@ public:
     void ResetRewardPlusCount();
 
 private:
+    void InitLimitDic();
     void SetRemoveADLimitDay(bool active);
     void CheckLimitTime();
 
     bool m_isRemoveADPlus = false;
     bool m_isRemoveADLimitDay = false;
-    /// When the last period was granted and when it ends, in Unix seconds.
     int64_t m_lastRemoveADTime = 0;
     int64_t m_removeADTime = 0;
     int m_adTicketCount = 0;
+    /// The daily caps. A type without one is not counted.
+    std::map<AdType, int> m_limitRewardADDic;
 };
 
 }  // namespace ham

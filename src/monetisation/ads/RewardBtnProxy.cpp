@@ -28,25 +28,31 @@ void RewardBtnProxy::OnEnable() {
     Send::RegisterMsg(SendType::RefreshSecondTime, this,
                       [this](const Payload& tick) { ShowTimeLeft(tick.Get<std::string>(0)); });
     Send::RegisterMsg(SendType::RewadPlusCountChange, this, &RewardBtnProxy::Refresh);
-    Send::RegisterMsg(SendType::TicketChange, this, &RewardBtnProxy::Refresh);
+    Send::RegisterMsg(SendType::TicketChange, this, &RewardBtnProxy::RefreshIcon);
 }
 
 void RewardBtnProxy::OnDisable() {
+    m_firstSkip = false;
     Send::UnregisterAll(this);
 }
 
 void RewardBtnProxy::ShowTimeLeft(const std::string& text) {
-    if (m_txtTime) m_txtTime->SetText(text);
+    if (m_txtTime && !m_firstSkip) m_txtTime->SetText(text);
     Refresh();
 }
 
 void RewardBtnProxy::Refresh() {
+    if (m_firstSkip) return;
     const NoAdsMgr& noAds = NoAdsMgr::Instance();
     const bool isCapped = m_txtTime && noAds.IsMaxRewardPlusCount(m_adType);
     if (m_txtTime) m_txtTime->GetNode()->SetActive(isCapped);
     m_label->SetActive(!isCapped);
     m_icon->GetNode()->SetActive(!isCapped && !m_isFree && !noAds.IsRemoveAllAD());
-    Util::SetSprite(m_icon, noAds.ADTicketCount() > 0 ? "Icon_RemoveAD0" : "ads06");
+    RefreshIcon();
+}
+
+void RewardBtnProxy::RefreshIcon() {
+    Util::SetSprite(m_icon, NoAdsMgr::Instance().ADTicketCount() > 0 ? "Icon_RemoveAD0" : "ads06");
 }
 
 }  // namespace ham

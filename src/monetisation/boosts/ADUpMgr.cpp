@@ -23,9 +23,7 @@ constexpr int kFlyRewardSpread = 5;
 }  // namespace
 
 void ADUpMgr::Init() {
-    for (ADUpType type : {ADUpType::ExcavatorUp, ADUpType::TruckUp, ADUpType::ForkliftUp}) {
-        m_infoList.emplace_back(type);
-    }
+    for (const ADUpType type : kADUpTypes) m_infoList.emplace_back(type);
 }
 
 void ADUpMgr::Update() {

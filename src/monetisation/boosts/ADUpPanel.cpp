@@ -19,7 +19,7 @@ Tween SlideTo(Rect* rect, float x, float seconds) {
 }  // namespace
 
 ADUpPanel::ADUpPanel(Node* node, Binder* holder) : View(node, holder) {
-    for (const ADUpType type : {ADUpType::ExcavatorUp, ADUpType::TruckUp, ADUpType::ForkliftUp}) {
+    for (const ADUpType type : kADUpTypes) {
         const std::string path = "Content/" + ToText(type);
         m_offerViews.emplace_back(Bind<Button>(path)->GetNode(), Bind(path + "Time"),
                                   ADUpMgr::Instance().GetInfo(type));
@@ -63,6 +63,11 @@ void ADUpPanel::RefreshTotalUpTime() {
 
 void ADUpPanel::ChangeIcons() {
     for (ADUpView& view : m_offerViews) view.ChangeIcon();
+}
+
+void ADUpPanel::RefreshViewEffect() {
+    for (ADUpView& view : m_offerViews) view.RefreshEffect();
+    Bind("Aircraft/Star")->SetActive(ADUpView::IsUncovered());
 }
 
 void ADUpPanel::Slide(bool show, float seconds) {

@@ -15,6 +15,8 @@ public:
 
     void OnOpen();
     void Update();
+    /// Lights the stars behind all the buttons, the aircraft's too, unless a window covers them.
+    void RefreshViewEffect();
 
 private:
     void ChangeIcons();

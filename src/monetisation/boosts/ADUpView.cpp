@@ -10,22 +10,35 @@ namespace ham {
 
 ADUpView::ADUpView(Node* button, Node* badge, ADUpInfo& info)
     : View(button),
-      m_info(info),
       m_badge(badge),
       m_imgTimeIcon(Util::GetChildControl<Image>(badge, "Icon")),
       m_txtTime(Util::GetChildControl<Label>(badge, "Time/Text")) {
-    OnClick(button->Get<Button>(), [this] { ADUpWindow::Instance().OpenWindow(m_info); });
+    View::OnClick(button->Get<Button>(), &ADUpView::OnClick);
+    SetData(info);
+}
+
+bool ADUpView::IsUncovered() {
+    return WindowMgr::OpenList().size() < 2;
+}
+
+void ADUpView::SetData(ADUpInfo& info) {
+    m_info = &info;
+    ChangeIcon();
+}
+
+void ADUpView::OnClick() {
+    ADUpWindow::Instance().OpenWindow(*m_info);
 }
 
 void ADUpView::Refresh() {
-    GetNode()->SetActive(m_info.State() == ADUpState::Show);
-    m_badge->SetActive(m_info.State() == ADUpState::InUse);
-    m_star->SetActive(WindowMgr::OpenList().size() < 2);
+    GetNode()->SetActive(m_info->State() == ADUpState::Show);
+    m_badge->SetActive(m_info->State() == ADUpState::InUse);
+    RefreshEffect();
     Update();
 }
 
 void ADUpView::ChangeIcon() {
-    const ADUpType type = m_info.AdUpType();
+    const ADUpType type = m_info->AdUpType();
     if (type == ADUpType::ForkliftUp) m_imgBG->SetColor(ToolMgr::HexToColor("#004EFF"));
     if (type == ADUpType::TruckUp) m_imgBG->SetColor(ToolMgr::HexToColor("#FFD200"));
     SetADUpIcon(m_imgIcon, type);
@@ -33,16 +46,20 @@ void ADUpView::ChangeIcon() {
 }
 
 void ADUpView::Update() {
-    if (m_info.State() == ADUpState::Show) {
-        m_imgFill->SetFillAmount(1 - m_info.GetTimeProgress());
-        if (std::exchange(m_curMul, m_info.CurMul()) != m_info.CurMul()) {
+    if (m_info->State() == ADUpState::Show) {
+        m_imgFill->SetFillAmount(1 - m_info->GetTimeProgress());
+        if (std::exchange(m_curMul, m_info->CurMul()) != m_info->CurMul()) {
             Util::SetTextFormat(m_txtMul, "x{0}", m_curMul);
         }
-    } else if (m_info.State() == ADUpState::InUse && m_txtTime) {
-        const int seconds = m_info.GetUseTimeSpan();
-        if (std::exchange(m_secondsLeft, seconds) != seconds) {
-            m_txtTime->SetText(SpanText(seconds, "mm:ss"));
-        }
+    } else if (m_info->State() == ADUpState::InUse) {
+        RefreshTime();
+    }
+}
+
+void ADUpView::RefreshTime() {
+    const int seconds = m_info->GetUseTimeSpan();
+    if (std::exchange(m_secondsLeft, seconds) != seconds) {
+        m_txtTime->SetText(SpanText(seconds, "mm:ss"));
     }
 }
 

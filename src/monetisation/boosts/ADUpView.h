@@ -13,12 +13,20 @@ class ADUpView : public View {
 public:
     ADUpView(Node* button, Node* badge, ADUpInfo& info);
 
+    /// Whether the main screen is the only open window.
+    static bool IsUncovered();
+
+    void SetData(ADUpInfo& info);
     void Refresh();
+    void RefreshTime();
+    void RefreshEffect() { m_star->SetActive(IsUncovered()); }
     void ChangeIcon();
     void Update();
 
 private:
-    ADUpInfo& m_info;
+    void OnClick();
+
+    ADUpInfo* m_info = nullptr;
     Image* m_imgBG = Bind<Image>("bg");
     Image* m_imgIcon = Bind<Image>("Icon");
     Image* m_imgFill = Bind<Image>("Slider/imgFill");

@@ -41,7 +41,7 @@ void ADUpWindow::InitMsg() {
 
 void ADUpWindow::OnAdClick() {
     constexpr std::array kAdTypes{AdType::MachineUp, AdType::TruckUp, AdType::ForkliftUp};
-    m_offer.Watch(kAdTypes[static_cast<size_t>(m_adUpInfo->AdUpType())], [this] { Answer(true); });
+    m_offer.Watch(kAdTypes[static_cast<size_t>(m_adUpInfo->AdUpType())], [this] { SuccessAD(); });
 }
 
 void ADUpWindow::Decline() {

@@ -19,6 +19,7 @@ private:
     void OnPreClose() override { Decline(); }
 
     void OnAdClick();
+    void SuccessAD() { Answer(true); }
     void Decline();
     void Answer(bool use);
 

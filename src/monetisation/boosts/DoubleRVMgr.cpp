@@ -38,8 +38,7 @@ void DoubleRVMgr::CheckTime() {
 
 void DoubleRVMgr::AddTime() {
     const int64_t now = TimeMgr::GetTimeStamp();
-    m_doubleRvTime = std::min(std::max(m_doubleRvTime, now) + PerAddTime, now + MaxRvTime);
-    LocalSave::SetStamp(kTimeKey, m_doubleRvTime);
+    SetDoubleRvTime(std::min(std::max(m_doubleRvTime, now) + PerAddTime, now + MaxRvTime));
     m_inUse = true;
     Send::SendMsg(SendType::DoubleRVStateChange);
 }
@@ -49,6 +48,11 @@ bool DoubleRVMgr::GetReward() {
     if (m_doubleRvCount > 0) return false;
     CurrencyMgr::Instance().AddDiamond(RewardCount);
     return true;
+}
+
+void DoubleRVMgr::SetDoubleRvTime(int64_t time) {
+    m_doubleRvTime = time;
+    LocalSave::SetStamp(kTimeKey, time);
 }
 
 void DoubleRVMgr::SetDoubleRvCount(int count) {

@@ -21,6 +21,9 @@ public:
     void Init();
 
     bool InUse() const { return m_inUse; }
+    /// When the period ends, in Unix seconds.
+    int64_t doubleRvTime() const { return m_doubleRvTime; }
+    void SetDoubleRvTime(int64_t time);
     /// The time left, as a share of MaxRvTime.
     float GetTimeProgress() const;
     /// The same, as in "04:59".
@@ -29,14 +32,13 @@ public:
 
     /// Ads since diamonds were last paid.
     int DoubleRvCount() const { return m_doubleRvCount; }
+    void SetDoubleRvCount(int count);
     /// Counts one ad; true when it paid the diamonds.
     bool GetReward();
 
 private:
     void CheckTime();
-    void SetDoubleRvCount(int count);
 
-    /// When the period ends, in Unix seconds.
     int64_t m_doubleRvTime = 0;
     int m_doubleRvCount = 0;
     bool m_inUse = false;

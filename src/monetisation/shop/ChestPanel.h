@@ -4,6 +4,8 @@
 
 namespace ham {
 
+class ChestView;
+
 /// The shop's chests: a card for each kind but the free manager chest.
 class ChestPanel : public ShopGroupPanel {
 public:
@@ -11,6 +13,9 @@ public:
 
     void OnOpen() override;
     void Refresh() override;
+
+private:
+    ChestView* m_freeChest = nullptr;
 };
 
 }  // namespace ham

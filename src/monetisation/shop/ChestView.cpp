@@ -33,17 +33,18 @@ void ChestView::Refresh() {
     m_btnOpen->GetNode()->SetActive(count > 0);
     m_txtMul->SetText(ToText(count));
     if (IsFree()) {
-        RefreshAllowance();
+        Util::SetTextFormat(m_txtCost, "Free[{0}/{1}]", ChestMgr::Instance().FreeCount(),
+                            ChestMgr::MAX_FREE_COUNT);
+        RefreshTime();
     } else {
         m_txtCost->SetText(ToText(m_chestInfo->Ref().BaseCost));
     }
 }
 
-void ChestView::RefreshAllowance() {
-    const int left = ChestMgr::Instance().FreeCount();
-    Util::SetTextFormat(m_txtCost, "Free[{0}/{1}]", left, ChestMgr::MAX_FREE_COUNT);
-    m_timeLock->SetActive(left == 0);
-    if (left == 0) m_txtLockTime->SetText(TimeMgr::Instance().GetNexDayIntervalDes());
+void ChestView::RefreshTime() {
+    const bool isSpent = ChestMgr::Instance().FreeCount() == 0;
+    m_timeLock->SetActive(isSpent);
+    if (isSpent) m_txtLockTime->SetText(TimeMgr::Instance().GetNexDayIntervalDes());
 }
 
 void ChestView::OnClick() {

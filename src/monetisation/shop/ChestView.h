@@ -15,13 +15,14 @@ public:
     explicit ChestView(Node* node);
 
     void SetData(ChestInfo* chestInfo);
+    bool IsFree() const;
+    /// The free chest's countdown to midnight, shown once the day's allowance is spent.
+    void RefreshTime();
 
 private:
     void OnClick() override;
     void OnOpenClick();
-    void Refresh();
-    void RefreshAllowance();
-    bool IsFree() const;
+    void Refresh() override;
 
     ChestInfo* m_chestInfo = nullptr;
     Button* m_btnOpen = Bind<Button>("BG/btnOpen");

@@ -4,16 +4,25 @@
 
 namespace ham {
 
-/// One entry of a shop group, laid out like "ui/Prefab/ShopItem". A derived entry adds a SetData
-/// for what it sells.
+class ShopItemInfo;
+
+/// One entry of a shop group, laid out like "ui/Prefab/ShopItem". It sells a row of the shop table;
+/// an entry that sells something else takes its own data and overrides OnClick.
 class GroupItemView : public View {
+public:
+    void SetData(ShopItemInfo* info);
+
 protected:
     /// `mulPath` leads to the entry's second label.
     explicit GroupItemView(Node* node, std::string_view mulPath = "BG/bg/txtMul");
 
+    virtual void Refresh() = 0;
     /// The buy button was pressed.
-    virtual void OnClick() = 0;
+    virtual void OnClick();
+    /// Buys the item, whose condition holds.
+    virtual void Buy();
 
+    ShopItemInfo* m_info = nullptr;
     Label* m_txtTitle;
     Image* m_imgIcon;
     Label* m_txtMul;

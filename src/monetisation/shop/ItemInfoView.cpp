@@ -14,7 +14,7 @@ void ItemInfoView::SetData(const ShopItemInfo& info) {
     m_info = &info;
     Bind<Label>("txtDesc")->SetText(info.GetDesc());
     Bind<Label>("txtProgress")->SetText(info.GetProgress());
-    Bind("btnUnlock")->SetActive(info.ItemState() == ShopItemState::Lock);
+    Bind("btnUnlock")->SetActive(!info.FindItem());
     Util::SetExtensionActive(GetNode(), true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,16 +19,16 @@ public:
 protected:
     ShopGroupPanel(Node* node, Binder* shop) : View(node, shop), m_plane(Bind("plane")) {}
 
-    /// Gives each item to the SetData of an ItemView. Entries that the template lacks are copies of
+    /// Calls `fill` with an ItemView for each item. Entries that the template lacks are copies of
     /// its first, and those left over are hidden.
-    template <class ItemView, class Items>
-    void ShowItems(const Items& items) {
+    template <class ItemView, class Items, class Fill>
+    void ShowItems(const Items& items, Fill fill) {
         size_t count = 0;
         for (const auto& item : items) {
             if (count == m_viewList.size()) {
                 m_viewList.push_back(std::make_unique<ItemView>(NextEntry()));
             }
-            static_cast<ItemView&>(*m_viewList[count++]).SetData(item);
+            std::invoke(fill, static_cast<ItemView&>(*m_viewList[count++]), item);
         }
         ShowFirst(count);
     }

@@ -67,14 +67,15 @@ void ShopItemInfo::UnLock(double num) {
 }
 
 UnLockItemResult ShopItemInfo::TryUnLockItem() const {
-    if (m_itemState != ShopItemState::Lock) return UnLockItemResult::Unlocked;
+    if (FindItem()) return UnLockItemResult::Unlocked;
     if (!CanUnLock()) return UnLockItemResult::Fail;
     Send::SendMsg(SendType::TryUnLockItem, Record().ItemId);
     return UnLockItemResult::Success;
 }
 
 void ShopItemInfo::Refresh() {
-    m_itemState = LocalSave::GetBool(BoughtKey(Record())) ? ShopItemState::CanUse : ShopItemState::Lock;
+    m_itemState =
+        LocalSave::GetBool(BoughtKey(Record())) ? ShopItemState::CanUse : ShopItemState::Lock;
     if (ShopMgr::Instance().UseItemId() == Record().ItemId) m_itemState = ShopItemState::InUse;
 }
 

@@ -17,6 +17,10 @@ public:
 
     const RefShop& Record() const { return *m_refShop; }
     ShopItemState ItemState() const { return m_itemState; }
+    /// Reads the state from the store.
+    void Refresh();
+    /// Whether the player has it: false while it is locked.
+    bool FindItem() const { return m_itemState != ShopItemState::Lock; }
     bool HasNewItem() const;
 
     std::string GetDesc() const;
@@ -31,8 +35,6 @@ public:
     UnLockItemResult TryUnLockItem() const;
 
 private:
-    void Refresh();
-
     const RefShop* m_refShop;
     ShopItemState m_itemState = ShopItemState::InUse;
 };

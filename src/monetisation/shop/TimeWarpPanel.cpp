@@ -6,7 +6,9 @@
 namespace ham {
 
 void TimeWarpPanel::Refresh() {
-    ShowItems<TimeWarpView>(ShopMgr::Instance().GetTypeList(ItemType::TimeWarp));
+    Util::SetExtensionActive(GetNode(), true);
+    ShowItems<TimeWarpView>(ShopMgr::Instance().GetTypeList(ItemType::TimeWarp),
+                            &TimeWarpView::SetData);
 }
 
 }  // namespace ham

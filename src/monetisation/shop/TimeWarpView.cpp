@@ -4,7 +4,6 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/data/ProgressionRecords.h"
-#include "framework/ui/QJMsgTipWindow.h"
 #include "monetisation/shop/ShopItemInfo.h"
 #include "world/machine/MachineMgr.h"
 
@@ -15,25 +14,21 @@ constexpr int kFlyingCoins = 20;
 
 }  // namespace
 
-void TimeWarpView::SetData(ShopItemInfo* info) {
-    m_info = info;
-    m_income = std::max(MachineMgr::Instance().GetSecondIncome(), 1.0) * info->Record().Value;
-    m_txtMul->SetText(info->Record().Desc);
+void TimeWarpView::Refresh() {
+    const RefShop& record = m_info->Record();
+    m_income = std::max(MachineMgr::Instance().GetSecondIncome(), 1.0) * record.Value;
+    m_txtMul->SetText(record.Desc);
     m_txtTitle->SetText(ToolMgr::ACNum(m_income));
-    m_txtCost->SetText(ToText(info->Record().Param));
+    m_txtCost->SetText(ToText(record.Param));
 }
 
-void TimeWarpView::OnClick() {
-    if (m_info->CanUnLock()) {
-        // Taking the price refreshes the shop, and with it m_income.
-        const double income = m_income;
-        m_info->UnLock(income);
-        CurrencyMgr::Instance().AddCoin(income);
-        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, GetNode()->Position(),
-                      kFlyingCoins);
-    } else if (m_info->Record().UnLockType == UnLockType::Diamond) {
-        QJMsgTipWindow::ShowTip("Not much diamonds");
-    }
+void TimeWarpView::Buy() {
+    // Taking the price refreshes the shop, and with it m_income.
+    const double income = m_income;
+    m_info->UnLock(income);
+    CurrencyMgr::Instance().AddCoin(income);
+    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, GetNode()->Position(), kFlyingCoins,
+                  std::string{"money5"});
 }
 
 }  // namespace ham

@@ -8,7 +8,8 @@
 namespace ham {
 
 void AdTicketPanel::Refresh() {
-    ShowItems<AdTicketView>(MyIAPManager::Instance().GetIAPList(IAPRewardType::AdTicket));
+    ShowItems<AdTicketView>(MyIAPManager::Instance().GetIAPList(IAPRewardType::AdTicket),
+                            &AdTicketView::SetIAPData);
     RefreshCount();
 }
 

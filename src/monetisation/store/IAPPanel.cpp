@@ -6,7 +6,8 @@
 namespace ham {
 
 void IAPPanel::Refresh() {
-    ShowItems<IAPView>(MyIAPManager::Instance().GetIAPList(IAPRewardType::Diamond));
+    ShowItems<IAPView>(MyIAPManager::Instance().GetIAPList(IAPRewardType::Diamond),
+                       &IAPView::SetIAPData);
 }
 
 }  // namespace ham

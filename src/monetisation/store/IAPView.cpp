@@ -14,11 +14,15 @@ constexpr int kFlyingDiamonds = 20;
 
 }  // namespace
 
-void IAPView::SetData(const IAPData* product) {
+void IAPView::SetIAPData(const IAPData* product) {
     m_iapData = product;
     Util::SetSprite(m_imgIcon, std::string{product->iconStr});
-    m_txtTitle->SetText(ToolMgr::ACNum(product->rewardNum));
-    m_txtCost->SetText(product->desc);
+    Refresh();
+}
+
+void IAPView::Refresh() {
+    m_txtTitle->SetText(ToolMgr::ACNum(m_iapData->rewardNum));
+    m_txtCost->SetText(m_iapData->desc);
 }
 
 void IAPView::OnClick() {

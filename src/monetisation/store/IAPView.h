@@ -11,9 +11,10 @@ class IAPView : public GroupItemView {
 public:
     explicit IAPView(Node* node) : GroupItemView(node) {}
 
-    void SetData(const IAPData* product);
+    void SetIAPData(const IAPData* product);
 
 private:
+    void Refresh() override;
     void OnClick() override;
     /// When the player has closed the news of a purchase that succeeded.
     virtual void OnBought();

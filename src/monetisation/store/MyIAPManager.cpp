@@ -52,7 +52,7 @@ void Grant(const IAPData& product) {
 
 }  // namespace
 
-void MyIAPManager::Init() {
+void MyIAPManager::InitData() {
     m_products = IAPList;
 }
 

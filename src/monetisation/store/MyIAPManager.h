@@ -13,7 +13,9 @@ namespace ham {
 /// The catalogue of in-app products. No store is called: a purchase is granted at once.
 class MyIAPManager : public Singleton<MyIAPManager> {
 public:
-    void Init();
+    void Init() { InitData(); }
+    /// Starts the catalogue afresh.
+    void InitIAP() { InitData(); }
 
     std::span<const IAPData> GetIAPList() const { return m_products; }
     /// The products with that reward, in catalogue order.
@@ -30,6 +32,8 @@ public:
     void OnPurchasePending();
 
 private:
+    void InitData();
+
     std::span<const IAPData> m_products;
 };
 

@@ -12,7 +12,7 @@ NoAdLimitView::NoAdLimitView(Node* node) : View(node) {
 
 void NoAdLimitView::SetData(const IAPData& product) {
     m_iapData = &product;
-    const int days = product.NoAdsDays();
+    const int days = std::max(product.NoAdsDays(), 1);
     Util::SetTextFormat(Bind<Label>("Time/Text"), "{0} Days", days);
     Util::SetTextFormat(Bind<Label>("Text_tip"), "Remove ads within {0} days", days);
     Bind<Label>("Btn/Text")->SetText(product.desc);

@@ -12,7 +12,7 @@ namespace ham {
 namespace {
 
 constexpr auto kFreeMgrDateKey = "FREE_MGR_CHEST_LAST_DATE_KEY";
-constexpr int kFreeMgrChestSeconds = 300;
+constexpr int kFreeMgrChestTime = 300;
 /// The missions whose go button leads to the chests.
 constexpr std::array kMissionList{MissionType::UpgradeManager, MissionType::NewManager,
                                   MissionType::OpenChest};
@@ -61,8 +61,7 @@ void ChestMgr::GetFreeChest() {
 }
 
 bool ChestMgr::CanGetFreeMgrChest() const {
-    return InMgrTutorial() ||
-           TimeMgr::GetTimeStamp() - m_freeMgrChestLastDate >= kFreeMgrChestSeconds;
+    return InMgrTutorial() || TimeMgr::GetTimeStamp() - FreeMgrChestLastDate() >= kFreeMgrChestTime;
 }
 
 void ChestMgr::OpenFreeMgrChest() {

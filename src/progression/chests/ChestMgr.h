@@ -19,7 +19,7 @@ public:
     void Init();
 
     /// One for each kind, in table order.
-    std::deque<ChestInfo>& ChestInfos() { return m_chests; }
+    std::deque<ChestInfo>& ChestInfoDic() { return m_chests; }
     ChestInfo* GetInfo(ChestRarity rarity);
     void AddChest(ChestRarity rarity);
 
@@ -28,6 +28,8 @@ public:
     void SetFreeCount(int value);
     void GetFreeChest();
 
+    /// The Unix second of the last free manager chest, or of the first start.
+    int64_t FreeMgrChestLastDate() const { return m_freeMgrChestLastDate; }
     bool CanGetFreeMgrChest() const;
     void OpenFreeMgrChest();
 

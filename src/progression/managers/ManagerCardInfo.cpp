@@ -27,6 +27,7 @@ ManagerCardInfo::ManagerCardInfo(const RefManagerCard& refCard)
         if (posID.Get() > posCount) posID.Set(0);
         m_assignPosIDDic.emplace(worldID, std::move(posID));
     }
+    RefreshRefLv();
 }
 
 float ManagerCardInfo::GetExpProgress() const {
@@ -34,13 +35,10 @@ float ManagerCardInfo::GetExpProgress() const {
     return next && next->Exp > 0 ? static_cast<float>(Exp()) / static_cast<float>(next->Exp) : 0;
 }
 
-const RefManagerCardLv* ManagerCardInfo::CurRefLv() const {
-    return ManagerCardMgr::Instance().GetRefLv(m_refCard.Rarity, Lv());
-}
-
-const RefManagerCardLv* ManagerCardInfo::NextRefLv() const {
-    if (Lv() >= MAX_LEVEL) return nullptr;
-    return ManagerCardMgr::Instance().GetRefLv(m_refCard.Rarity, Lv() + 1);
+void ManagerCardInfo::RefreshRefLv() {
+    const ManagerCardMgr& cards = ManagerCardMgr::Instance();
+    m_curRefLv = cards.GetRefLv(m_refCard.Rarity, Lv());
+    m_nextRefLv = Lv() < MAX_LEVEL ? cards.GetRefLv(m_refCard.Rarity, Lv() + 1) : nullptr;
 }
 
 void ManagerCardInfo::AddEXP(int count) {
@@ -60,6 +58,7 @@ void ManagerCardInfo::Unlock() {
     m_isUnlock = true;
     LocalSave::SetBool(Util::GetSaveKey(kUnlockKey, m_refCard.Index), true);
     m_level.Set(1);
+    RefreshRefLv();
 }
 
 bool ManagerCardInfo::Upgrade() {
@@ -67,6 +66,7 @@ bool ManagerCardInfo::Upgrade() {
     if (!m_isUnlock || !next || Exp() < next->Exp) return false;
     m_exp.Add(-next->Exp);
     m_level.Add(1);
+    RefreshRefLv();
     Send::SendMsg(SendType::MgrCardUpgrade);
     ReportMissionCount(MissionType::UpgradeManager);
     return true;

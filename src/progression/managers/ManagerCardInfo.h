@@ -28,8 +28,8 @@ public:
     float GetExpProgress() const;
 
     /// Null where there is no such level.
-    const RefManagerCardLv* CurRefLv() const;
-    const RefManagerCardLv* NextRefLv() const;
+    const RefManagerCardLv* CurRefLv() const { return m_curRefLv; }
+    const RefManagerCardLv* NextRefLv() const { return m_nextRefLv; }
 
     /// Takes copies from a chest. The first of a locked card unlocks it.
     void AddEXP(int count);
@@ -48,10 +48,14 @@ public:
     float GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const;
 
 private:
+    void RefreshRefLv();
+
     const RefManagerCard& m_refCard;
     bool m_isUnlock;
     SavedInt m_level;
     SavedInt m_exp;
+    const RefManagerCardLv* m_curRefLv = nullptr;
+    const RefManagerCardLv* m_nextRefLv = nullptr;
     std::vector<const RefManagerCardSkill*> m_skillList;
     std::map<int, SavedInt> m_assignPosIDDic;
 };

@@ -7,6 +7,7 @@
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
 #include "progression/missions/MissionReport.h"
+#include "world/scene/WorldMgr.h"
 
 namespace ham {
 
@@ -18,15 +19,19 @@ void ManagerCardMgr::Init() {
         m_cardRarityLevelDic[{row.Rarity, row.Level}] = &row;
     }
     m_worldGroupDic.Build();
-    for (const auto& [index, row] : RefManagerCard::cacheMap()) m_cards.emplace_back(row);
+    for (const auto& [index, row] : RefManagerCard::cacheMap()) {
+        ManagerCardInfo& card = m_cards.emplace_back(row);
+        for (auto& [worldID, group] : m_worldGroupDic) group.AddCard(row.ManagerCardType, card);
+    }
 }
 
-float ManagerCardMgr::GetSkillEffect(ManagerCardType type, ManagerCardSkill skill) const {
-    float effect = 0;
-    for (const ManagerCardInfo& card : m_cards) {
-        if (card.RefCard().ManagerCardType == type) effect += card.GetSkillEffect(skill, true);
-    }
-    return effect;
+ManagerCardWorldGroup* ManagerCardMgr::CurWorldGroup() {
+    return GetWorldGroup(WorldMgr::Instance().CurWorldID());
+}
+
+float ManagerCardMgr::GetSkillEffect(ManagerCardType type, ManagerCardSkill skill) {
+    const ManagerCardWorldGroup* group = CurWorldGroup();
+    return group ? group->GetSkillEffect(type, skill) : 0;
 }
 
 template <class Predicate>
@@ -45,7 +50,8 @@ ManagerCardInfo* ManagerCardMgr::GetCardInfo(int index) {
 }
 
 ManagerCardMgr::CardList ManagerCardMgr::GetManagerInfos(ManagerCardType type) {
-    return CardsWhere([=](const auto& card) { return card.RefCard().ManagerCardType == type; });
+    const ManagerCardWorldGroup* group = CurWorldGroup();
+    return group ? group->GetManagerInfos(type) : CardList{};
 }
 
 ManagerCardMgr::CardList ManagerCardMgr::GetCardList(bool isUnlock) {
@@ -118,7 +124,7 @@ std::vector<int> ManagerCardMgr::GetChestManagerCardList(const RarityCounts& cou
 }
 
 void ManagerCardMgr::SetTutorial(MgrTutorialType type, bool sendMsg) {
-    m_tutorialType.Set(type);
+    m_tutorialTypeID.Set(type);
     if (sendMsg) Send::SendMsg(SendType::MgrTutorialChange);
 }
 

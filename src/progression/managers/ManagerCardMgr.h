@@ -31,9 +31,10 @@ public:
 
     /// The bonus from the cards of one type that are placed in the current world: a fraction that
     /// values add to 1 and costs take from 1.
-    float GetSkillEffect(ManagerCardType type, ManagerCardSkill skill) const;
+    float GetSkillEffect(ManagerCardType type, ManagerCardSkill skill);
 
     ManagerCardWorldGroup* GetWorldGroup(int worldID) { return m_worldGroupDic.Find(worldID); }
+    ManagerCardWorldGroup* CurWorldGroup();
     ManagerCardInfo* GetCardInfo(int index);
 
     /// Both in table order.
@@ -61,7 +62,9 @@ public:
     /// Draws that many different cards of each rarity, or as many as there are.
     std::vector<int> GetChestManagerCardList(const RarityCounts& countDic) const;
 
-    MgrTutorialType TutorialType() const { return m_tutorialType.Get(); }
+    MgrTutorialType TutorialType() const { return m_tutorialTypeID.Get(); }
+    /// The same step, by the number that is saved.
+    int TutorialTypeID() const { return static_cast<int>(TutorialType()); }
     void SetTutorial(MgrTutorialType type, bool sendMsg);
 
 private:
@@ -69,7 +72,8 @@ private:
     CardList CardsWhere(Predicate predicate);
     const RefCardRarity* GetRefRarity(ManagerCardRarity rarity) const;
 
-    SavedEnum<MgrTutorialType::None, MgrTutorialType::Finished> m_tutorialType{"MGR_TUTORIAL_KEY"};
+    SavedEnum<MgrTutorialType::None, MgrTutorialType::Finished> m_tutorialTypeID{
+        "MGR_TUTORIAL_KEY"};
     std::deque<ManagerCardInfo> m_cards;
     PerWorld<ManagerCardWorldGroup> m_worldGroupDic;
     std::map<ManagerCardRarity, const RefCardRarity*> m_cardRarityDataDic;

@@ -3,6 +3,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/SaveKey.h"
 #include "framework/data/ProgressionRecords.h"
+#include "progression/managers/ManagerCardInfo.h"
 
 namespace ham {
 namespace {
@@ -22,6 +23,23 @@ ManagerCardWorldGroup::ManagerCardWorldGroup(int worldID)
       m_mgrCardPosCount(Util::GetSaveKey("MGR_CARD_POS_COUNT_KEY", worldID),
                         {.fallback = kFreePosCount, .min = kFreePosCount, .max = MaxPosCount()}) {
     CreatePositions();
+}
+
+void ManagerCardWorldGroup::AddCard(ManagerCardType type, ManagerCardInfo& card) {
+    m_managerInfosDic[type].push_back(&card);
+}
+
+std::vector<ManagerCardInfo*> ManagerCardWorldGroup::GetManagerInfos(ManagerCardType type) const {
+    const auto found = m_managerInfosDic.find(type);
+    return found == m_managerInfosDic.end() ? std::vector<ManagerCardInfo*>{} : found->second;
+}
+
+float ManagerCardWorldGroup::GetSkillEffect(ManagerCardType type, ManagerCardSkill skill) const {
+    const auto found = m_managerInfosDic.find(type);
+    if (found == m_managerInfosDic.end()) return 0;
+    float effect = 0;
+    for (const ManagerCardInfo* card : found->second) effect += card->GetSkillEffect(skill, true);
+    return effect;
 }
 
 int ManagerCardWorldGroup::GetPosCost() const {

@@ -6,7 +6,6 @@
 #include "framework/ui/QJMsgTipWindow.h"
 #include "framework/ui/QJUILoopList.h"
 #include "progression/managers/ManagerCardMgr.h"
-#include "world/scene/WorldMgr.h"
 
 namespace ham {
 
@@ -18,7 +17,7 @@ void ManagerPositionWindow::InitCtrl() {
 }
 
 void ManagerPositionWindow::OnPreOpen() {
-    m_worldGroup = ManagerCardMgr::Instance().GetWorldGroup(WorldMgr::Instance().CurWorldID());
+    m_worldGroup = ManagerCardMgr::Instance().CurWorldGroup();
     if (!m_worldGroup) return CloseWindow();
     m_loopList->OnOpen([this](QJUILoopList::Cell& cell, int index) { FillRow(cell.child, index); });
     RefreshExtra();

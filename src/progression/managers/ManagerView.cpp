@@ -5,7 +5,6 @@
 #include "framework/core/ToolMgr.h"
 #include "progression/managers/ManagerCardMgr.h"
 #include "progression/managers/ManagersWindow.h"
-#include "world/scene/WorldMgr.h"
 
 namespace ham {
 namespace {
@@ -14,10 +13,11 @@ constexpr auto kHireColor = "#A658FF";
 constexpr auto kResetColor = "#FF5858";
 /// Leaves only the outline of a manager who is yet to be found.
 constexpr Color kLockColor{0, 0, 0, 109 / 255.0f};
+constexpr Color kShowColor = kWhite;
 constexpr auto kEffectPattern = "##.#%";
 
 void Vacate(int posID) {
-    auto* group = ManagerCardMgr::Instance().GetWorldGroup(WorldMgr::Instance().CurWorldID());
+    auto* group = ManagerCardMgr::Instance().CurWorldGroup();
     if (!group || posID > group->MgrCardPosCount()) return;
     group->GetManagerPosInfos()[static_cast<size_t>(posID - 1)].AssignMgr(0);
 }
@@ -36,7 +36,7 @@ void ManagerView::SetData(const ManagerCardInfo& card) {
 void ManagerView::Refresh() {
     ShowCard(*m_cardInfo);
     Bind<Label>("Name")->SetText(m_cardInfo->RefCard().Name);
-    Bind<Image>("ManagerIcon/Icon")->SetColor(m_cardInfo->IsUnlock() ? kWhite : kLockColor);
+    Bind<Image>("ManagerIcon/Icon")->SetColor(m_cardInfo->IsUnlock() ? kShowColor : kLockColor);
     Util::SetExtensionActive(Bind("mask"), !m_cardInfo->IsUnlock());
 
     const bool isPlaced = m_cardInfo->GetAssignID() != 0;

@@ -22,6 +22,7 @@ public:
 
     /// Hires the card and closes the list; null only empties the position.
     void SelectCard(const ManagerCardInfo* card);
+    void RefreshList();
 
 private:
     void InitCtrl() override;
@@ -31,7 +32,6 @@ private:
 
     void OnShopClick();
 
-    void RefreshList();
     void FillCell(Node* cell, int id);
     void RefreshPointer();
 

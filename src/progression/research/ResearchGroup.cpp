@@ -5,7 +5,9 @@
 namespace ham {
 
 ResearchGroup::ResearchGroup(int worldID)
-    : m_worldID(worldID), m_areas{{{*this, ResearchArea::Factory}, {*this, ResearchArea::Sand}}} {
+    : m_worldID(worldID), m_areas{{{*this, ResearchArea::Factory}, {*this, ResearchArea::Sand}}} {}
+
+void ResearchGroup::Init() {
     for (ResearchAreaGroup& area : m_areas) area.InitData();
     RefreshState();
 }

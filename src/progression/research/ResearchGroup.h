@@ -10,6 +10,8 @@ namespace ham {
 class ResearchGroup {
 public:
     explicit ResearchGroup(int worldID);
+    /// Joins the nodes to their conditions and derives their states.
+    void Init();
 
     int WorldID() const { return m_worldID; }
 

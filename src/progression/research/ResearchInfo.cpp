@@ -36,19 +36,26 @@ ResearchInfo::ResearchInfo(ResearchAreaGroup& areaGroup, const RefResearch& ref)
     : m_areaGroup(areaGroup),
       m_ref(ref),
       m_isUnlock(LocalSave::GetBool(SaveKey(kUnlockKey))),
-      m_researchTime(LocalSave::GetStamp(SaveKey(kTimeKey))) {
-    for (const int number : ref.ResearchSkills) {
+      m_researchTime(LocalSave::GetStamp(SaveKey(kTimeKey))) {}
+
+void ResearchInfo::InitData() {
+    InitCondition();
+    InitSkill();
+    RefrshState();
+}
+
+void ResearchInfo::InitSkill() {
+    for (const int number : m_ref.ResearchSkills) {
         const auto skill = static_cast<ResearchSkillType>(number);
         if (skill != ResearchSkillType::None && !HasSkill(skill)) m_skillTypeList.push_back(skill);
     }
 }
 
-void ResearchInfo::InitData() {
+void ResearchInfo::InitCondition() {
     for (const int index : m_ref.Conditions) {
         if (index == 0) continue;
         if (auto* node = m_areaGroup.Group().GetInfo(index)) m_conditionsList.push_back(node);
     }
-    RefrshState();
 }
 
 bool ResearchInfo::HasSkill(ResearchSkillType skill) const {

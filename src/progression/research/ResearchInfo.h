@@ -22,7 +22,7 @@ public:
 
     ResearchInfo(ResearchAreaGroup& areaGroup, const RefResearch& ref);
 
-    /// Finds the conditions, once every node of the world exists.
+    /// Call it once every node of the world exists: any of them may be a condition.
     void InitData();
 
     ResearchAreaGroup& AreaGroup() const { return m_areaGroup; }
@@ -64,6 +64,8 @@ public:
     void Unlock();
 
 private:
+    void InitCondition();
+    void InitSkill();
     void SetResearchTime(int64_t value);
     std::string SaveKey(const char* base) const;
     bool InCurWorld() const;

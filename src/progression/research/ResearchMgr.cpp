@@ -7,6 +7,7 @@ namespace ham {
 
 void ResearchMgr::Init() {
     m_groupDic.Build();
+    for (auto& [worldID, group] : m_groupDic) group.Init();
     Send::RegisterMsg(SendType::RefreshSecondTime, this, &ResearchMgr::OnRefreshSecondTime);
 }
 

@@ -1,3 +1,4 @@
+#include "framework/core/GameStateMgr.h"
 #include "framework/core/LanguageMgr.h"
 #include "framework/ui/QJMsgTipWindow.h"
 #include "framework/ui/RateWindow.h"
@@ -41,6 +42,17 @@ HAM_SHOT(Rating) {
     WindowMgr::OpenWindow<RateWindow>();
     game.Run(0.6f);
     gallery.Save("Rating");
+}
+
+// Both windows are empty: they show the plant without its bars.
+HAM_SHOT(UnusedStates) {
+    GameDriver game{gallery.OnScreen(AfterTutorial())};
+    for (const auto& [state, window] :
+         {std::pair{GameState::Battle, "BattleWindow"}, {GameState::GameOver, "GameOverWindow"}}) {
+        GameStateMgr::Instance().SwitchState(state);
+        game.Run(0.6f);
+        gallery.Save(window);
+    }
 }
 
 }  // namespace ham
