@@ -249,6 +249,21 @@ TEST(Intake, AWorldSwitchEndsEveryCatchWhereverItIs) {
     }
 }
 
+TEST(Intake, PenPigsSeldomStandInEachOther) {
+    GameDriver game{Intake(1, 1)};
+    int clashes = 0;
+    for (int second = 0; second < 600; ++second) {
+        game.Run(1);
+        const auto pigs = Shown("Pig(Clone)", Part("PigPos"));
+        for (std::size_t a = 0; a < pigs.size(); ++a) {
+            for (std::size_t b = 0; b < a; ++b) {
+                clashes += glm::distance(pigs[a]->Position(), pigs[b]->Position()) < 1.5f;
+            }
+        }
+    }
+    EXPECT_LT(clashes, 40);
+}
+
 TEST(Intake, PenPigsWanderWithinReachOfTheirSlots) {
     GameDriver game{Intake(1, 1)};
     game.Run(100);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Label.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/ToolMgr.h"
@@ -223,6 +224,39 @@ TEST(Trains, AFullTrainLeavesOnlyFromTheFrontAndEachComesBackToItsOwnDock) {
         EXPECT_TRUE(StandsAtItsDock(Yard().GetTrain(i))) << i;
         EXPECT_EQ(GoodsIn(Yard().GetTrain(i)), 0);
     }
+}
+
+TEST(Trains, GoodsLandInTheNearestCarriageWithRoomWhicheverIsReserved) {
+    Dispatch game{AfterTutorial()};
+    TrainView& train = Yard().GetTrain(0);
+    const auto cars = train.Carriages();
+    const auto shownIn = [](const TrainCarriageView& car) {
+        return std::ranges::count_if(car.GetNode()->Children(), &Node::ChildCount);
+    };
+    const Vec3 besideRear = cars[2].GetNode()->Position() + Vec3{0, 0, 3};
+
+    train.GetCanUseCarriage()->Load(1, 6, besideRear);
+    train.GetCanUseCarriage()->Load(1, 6, besideRear);
+    train.GetCanUseCarriage()->Load(1, 3, besideRear);
+    EXPECT_EQ(cars[0].CurCount(), 12);
+    EXPECT_EQ(shownIn(cars[0]), 0);
+    EXPECT_EQ(shownIn(cars[1]), 3);
+    EXPECT_EQ(shownIn(cars[2]), 8);
+}
+
+TEST(Trains, AnEngineSteamsInTheOpenAndNotInTheTunnelOrTheShed) {
+    Dispatch game{AfterTutorial()};
+    TrainView& train = Yard().GetTrain(0);
+    const Node* funnel = train.GetNode()->Find("Engine/Steam");
+    const Particles& steam = *funnel->Get<Particles>();
+    Fill(train);
+    ASSERT_TRUE(game.RunUntil([&] { return funnel->Position().x > 22; }));
+    EXPECT_FALSE(steam.IsPlaying());
+    ASSERT_TRUE(game.RunUntil([&] { return funnel->Position().x < 0; }));
+    game.Step(5);
+    EXPECT_FALSE(steam.IsPlaying());
+    ASSERT_TRUE(game.RunUntil([&] { return StandsAtItsDock(train); }));
+    EXPECT_TRUE(steam.IsPlaying());
 }
 
 TEST(Trains, AForkliftWaitsWithItsLoadUntilATrainIsBack) {

@@ -30,11 +30,16 @@ TrainCarriageView::TrainCarriageView(TrainView& trainView, Node* itemGO)
 void TrainCarriageView::Load(int typeID, int count, Vec3 from) {
     if (m_trainView->IsAway()) return;
     for (int i = 0; i < count && m_curCount + i < std::ssize(m_baseOutPutList); ++i) {
-        Node* goods = TakeGoods(typeID, m_baseOutPutList[m_curCount + i]);
-        Hop(goods, from, kHopTime + kHopLag * static_cast<float>(i));
-        m_addOutPutList.push_back(goods);
+        m_trainView->NearestRoom(from).Stow(typeID, from,
+                                            kHopTime + kHopLag * static_cast<float>(i));
     }
     m_curCount += count;
+}
+
+void TrainCarriageView::Stow(int typeID, Vec3 from, float seconds) {
+    Node* goods = TakeGoods(typeID, m_baseOutPutList[m_addOutPutList.size()]);
+    Hop(goods, from, seconds);
+    m_addOutPutList.push_back(goods);
 }
 
 void TrainCarriageView::Release() {

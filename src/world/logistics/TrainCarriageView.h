@@ -18,10 +18,13 @@ public:
     bool InUse() const { return m_inUse; }
     int CurCount() const { return m_curCount; }
     bool IsFull() const { return m_curCount >= std::ssize(m_baseOutPutList); }
+    bool LooksFull() const { return m_addOutPutList.size() >= m_baseOutPutList.size(); }
 
     void Reserve() { m_inUse = true; }
-    /// The goods hop in from the point `from`. Those beyond its slots are counted but not shown.
+    /// Counts the goods, and has the train show as many as there are slots left for.
     void Load(int typeID, int count, Vec3 from);
+    /// A good hops into its next slot from the point `from`, and lands after `seconds`.
+    void Stow(int typeID, Vec3 from, float seconds);
     /// The train may leave as soon as this is called.
     void Release();
     /// Drops the goods and any reservation.

@@ -59,6 +59,12 @@ TrainCarriageView* TrainView::GetCanUseCarriage() {
     return lastResort;
 }
 
+TrainCarriageView& TrainView::NearestRoom(Vec3 point) {
+    return *std::ranges::min_element(m_carriageList, {}, [point](const TrainCarriageView& car) {
+        return std::pair{car.LooksFull(), glm::distance(car.GetNode()->Position(), point)};
+    });
+}
+
 void TrainView::CheckFull() {
     if (m_isOrderTrain || m_curPosID != 0 || !IsFull()) return;
     if (std::ranges::any_of(m_carriageList, &TrainCarriageView::InUse)) return;

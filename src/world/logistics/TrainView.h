@@ -32,6 +32,9 @@ public:
 
     /// Null while it moves or when all are reserved. A full one is the last resort.
     TrainCarriageView* GetCanUseCarriage();
+    /// The carriage nearest to `point` that shows an empty slot. Goods are shown there, since a
+    /// forklift seldom stops beside the carriage that it has reserved.
+    TrainCarriageView& NearestRoom(Vec3 point);
     /// Leaves if it is at the front, full, and no forklift is on its way to it.
     void CheckFull();
     /// Gives it another dock.

@@ -1,5 +1,8 @@
 #include "world/product/PigProxy.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
@@ -17,6 +20,23 @@ constexpr float kDelayTime = 8;
 constexpr float kDelayOffset = 4;
 constexpr float kMoveTime = 2;
 constexpr float kHurry = 2.5f;
+/// A pig walks to the roomiest of so many spots.
+constexpr int kSpotsTried = 6;
+/// At this distance two pigs cannot touch.
+constexpr float kAmpleRoom = 2.4f;
+
+/// How far `spot` is from the other slots of the pen, and from the pigs that belong to them.
+float ElbowRoom(Vec3 spot, const Node* ownSlot) {
+    float room = kAmpleRoom;
+    for (const Node* slot : ownSlot->Parent()->Children()) {
+        if (slot == ownSlot) continue;
+        room = std::min(room, glm::distance(spot, slot->Position()));
+        for (const Node* pig : slot->Children()) {
+            room = std::min(room, glm::distance(spot, pig->Position()));
+        }
+    }
+    return room;
+}
 
 }  // namespace
 
@@ -72,10 +92,19 @@ void PigProxy::OnPutDown() {
     m_anim->SetTrigger("idle");
 }
 
+Vec3 PigProxy::PickSpot() const {
+    std::array<Vec3, kSpotsTried> spots;
+    for (Vec3& spot : spots) {
+        spot = m_startPos + Vec3{Random::Range(-kWanderReach, kWanderReach), 0,
+                                 Random::Range(-kWanderReach, kWanderReach)};
+    }
+    return std::ranges::max(spots, {},
+                            [this](Vec3 spot) { return ElbowRoom(spot, m_trans->Parent()); });
+}
+
 Routine PigProxy::Walk() {
     m_state = PigState::Walk;
-    const Vec3 target = m_startPos + Vec3{Random::Range(-kWanderReach, kWanderReach), 0,
-                                          Random::Range(-kWanderReach, kWanderReach)};
+    const Vec3 target = PickSpot();
     m_restLeft = kDelayTime + Random::Range(-kDelayOffset, kDelayOffset);
 
     co_await Tween::LookAt(m_trans, target, kMoveTime);

@@ -37,6 +37,7 @@ public:
     void OnPutDown();
 
 private:
+    Vec3 PickSpot() const;
     Routine Walk();
 
     Node* m_trans;

@@ -22,14 +22,14 @@ void Supply(GameDriver& game, int carcasses, float interval) {
 
 HAM_SHOT(HallNew) {
     GameDriver game{gallery.OnScreen(AfterTutorial())};
-    game.Run(170);
+    Supply(game, 5, 20);
     AimCamera(game, kHallMiddle, 42);
     gallery.Save("HallNew");
 }
 
 HAM_SHOT(HallUpgraded) {
     GameDriver game{gallery.OnScreen(FullyUpgraded())};
-    game.Run(120);
+    game.Run(90);
     AimCamera(game, kHallMiddle, 42);
     gallery.Save("HallUpgraded");
 }
@@ -41,7 +41,7 @@ HAM_SHOT(HallWorlds) {
                                  .With("CurWorldID", world)
                                  .With(fmt::format("{}_PeelSpeed1", world), 25 * world)
                                  .With(fmt::format("{}_CutSpeed1", world), 25 * world))};
-        game.Run(120);
+        game.Run(90);
         AimCamera(game, kHallMiddle);
         gallery.Save(fmt::format("HallWorld{}", world));
     }
