@@ -40,8 +40,8 @@ void ShareOut(std::size_t count, Work work) {
     const auto takeTurns = [&] {
         for (std::size_t i = next++; i < count; i = next++) work(i);
     };
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min(count, kMostThreads)) helpers.emplace_back(takeTurns);
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min(count, kMostThreads)) workers.emplace_back(takeTurns);
     takeTurns();
 }
 
@@ -147,7 +147,7 @@ UiAtlas::Bitmap UiAtlas::Rasterise(const Sprite& sprite, float density, bool gre
     if (!surface) return {};
 
     Bitmap bitmap{surface->w, surface->h, {}};
-    bitmap.texels.resize(std::size_t(bitmap.width * bitmap.height));
+    bitmap.texels.resize(std::size_t(bitmap.width) * std::size_t(bitmap.height));
     Texel* texel = bitmap.texels.data();
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -172,7 +172,7 @@ std::optional<UiAtlas::Region> UiAtlas::Store(std::uint64_t key, const Bitmap& b
     if (!shelf) return std::nullopt;
 
     std::vector<Texel> padded;
-    padded.reserve(std::size_t(width * height));
+    padded.reserve(std::size_t(width) * std::size_t(height));
     for (int y = -1; y <= bitmap.height; ++y) {
         const Texel* row =
             bitmap.texels.data() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;

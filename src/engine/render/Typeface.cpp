@@ -40,7 +40,7 @@ struct DistanceTracer {
         const Vec2 low = glm::max(glm::min(pen, to) - kReachTexels, Vec2(0));
         const Vec2 high = glm::min(glm::max(pen, to) + kReachTexels, Vec2(width - 1, height - 1));
         for (int y = int(low.y); y <= int(high.y); ++y) {
-            float* row = &squared[std::size_t((height - 1 - y) * width)];
+            float* row = &squared[std::size_t(height - 1 - y) * std::size_t(width)];
             const float dy = float(y) + 0.5f - pen.y;
             for (int x = int(low.x); x <= int(high.x); ++x) {
                 const float dx = float(x) + 0.5f - pen.x;

@@ -71,9 +71,10 @@ void RecyclingList::Show(int index) {
     Node* node = cell->node;
     const Rect& rect = *node->Get<Rect>();
     const Box content = Rect::BoxOf(node->Parent());
+    const int row = index / m_columns;
     const float column = float(index % m_columns) - float(m_columns - 1) / 2;
     const Vec2 topMiddle{content.Center().x + column * Step().x,
-                         content.max.y - m_padding.top - float(index / m_columns) * Step().y};
+                         content.max.y - m_padding.top - float(row) * Step().y};
     node->SetLocalPosition({topMiddle - rect.LocalBox().At({0.5f, 1}), 0});
     node->SetActive(true);
     if (m_filler) m_filler(node, index + 1);

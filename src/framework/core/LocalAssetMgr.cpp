@@ -51,7 +51,8 @@ const Node* Load_Asset(const std::string& path, const std::string& name) {
 
 const Sprite* Load_UISprite(const std::string& pack, const std::string& name) {
     for (std::string folder = "Atlas/" + pack; folder != "Atlas"; folder.erase(folder.rfind('/'))) {
-        if (const Sprite* sprite = SpriteLibrary::Instance().Find(folder + "/" + name))
+        if (const Sprite* sprite =
+                SpriteLibrary::Instance().Find(fmt::format("{}/{}", folder, name)))
             return sprite;
     }
     Log::Error("Load_UISprite: sprite = Atlas/{}/{}, failed!", pack, name);

@@ -8,7 +8,9 @@ namespace ham {
 HAM_COMPONENT(LoadingWindow);
 
 void LoadingWindow::OnUpdate() {
-    if (!m_timeLeft || (*m_timeLeft -= Time::Delta()) > 0) return;
+    if (!m_timeLeft) return;
+    *m_timeLeft -= Time::Delta();
+    if (*m_timeLeft > 0) return;
     m_timeLeft.reset();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }

@@ -46,8 +46,10 @@ void WindowMgr::CloseGroupWindow(int group) {
 BaseWindow* WindowMgr::GetWindow(const std::string& name) {
     const auto [entry, isNew] = Instance().m_allList.try_emplace(name);
     BaseWindow*& window = entry->second;
+    if (!isNew) return window;
     // Listed before it binds its children, which may ask for it.
-    if (isNew && (window = InstantiateWin(name))) window->Prepare(name);
+    window = InstantiateWin(name);
+    if (window) window->Prepare(name);
     return window;
 }
 

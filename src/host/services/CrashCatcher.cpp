@@ -27,7 +27,7 @@ stack_t g_formerStack;
 /// The crash may be that the ordinary stack is used up.
 alignas(16) std::array<char, kStackBytes> g_stack;
 
-void Handle(int signal, void (*handler)(int)) {
+void SetHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = SA_ONSTACK;
@@ -42,7 +42,7 @@ void Unblock(int signal) {
 }
 
 [[noreturn]] void DieOfFirstSignal(int = 0) {
-    Handle(g_fatalSignal, SIG_DFL);
+    SetHandler(g_fatalSignal, SIG_DFL);
     Unblock(g_fatalSignal);
     raise(g_fatalSignal);
     _exit(EXIT_FAILURE);
@@ -51,7 +51,7 @@ void Unblock(int signal) {
 void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
     if (int none = 0; g_fatalSignal.compare_exchange_strong(none, signal)) {
         t_speaksLastWords = true;
-        Handle(SIGALRM, DieOfFirstSignal);
+        SetHandler(SIGALRM, DieOfFirstSignal);
         Unblock(SIGALRM);
         alarm(kPatienceSeconds);
         if (const auto* lastWords = g_lastWords.load()) (*lastWords)(g_uncaughtException);

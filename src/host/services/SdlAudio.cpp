@@ -18,15 +18,15 @@ SdlAudio::~SdlAudio() {
 }
 
 std::vector<float> SdlAudio::Decode(const std::string& wav) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec stored;
     Uint8* bytes = nullptr;
     Uint32 size = 0;
     SDL_RWops* file = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!SDL_LoadWAV_RW(file, /*freesrc=*/1, &spec, &bytes, &size)) return {};
+    if (!SDL_LoadWAV_RW(file, /*freesrc=*/1, &stored, &bytes, &size)) return {};
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owned{bytes, SDL_FreeWAV};
 
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
+    if (SDL_BuildAudioCVT(&conversion, stored.format, stored.channels, stored.freq, AUDIO_F32SYS, 1,
                           AudioClip::kSampleRate) < 0) {
         return {};
     }
@@ -49,7 +49,8 @@ uint32_t SdlAudio::OpenDevice() {
         .samples = kBufferSamples,
         .callback =
             [](void* self, Uint8* out, int size) {
-                static_cast<SdlAudio*>(self)->Mix({reinterpret_cast<float*>(out), size / sizeof(float)});
+                static_cast<SdlAudio*>(self)->Mix(
+                    {reinterpret_cast<float*>(out), size / sizeof(float)});
             },
         .userdata = this,
     };

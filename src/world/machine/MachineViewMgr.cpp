@@ -1,5 +1,4 @@
 #include "world/machine/MachineViewMgr.h"
-#include "world/machine/MachineMgr.h"
 
 #include <fmt/core.h>
 

@@ -49,7 +49,8 @@ struct ProductExcavatorCapacityData : ProductData {
         return lvCost.ExcavatorCapacity * kCostMul * Discount(ManagerCardSkill::CapacityCost);
     }
     float GetValue(bool) const override {
-        return static_cast<float>((Level() / kLevelsPerHookLine + 1) * kHooksPerLine);
+        const int lines = Level() / kLevelsPerHookLine + 1;
+        return static_cast<float>(lines * kHooksPerLine);
     }
     std::string GetValueDesc() const override {
         return WithBonusText(ToText(GetValue(true)),
