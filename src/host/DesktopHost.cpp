@@ -32,7 +32,7 @@ void CatchEndingSignals() {
 
 DesktopHost::DesktopHost(AppConfig config) : m_app{std::move(config)} {}
 
-void DesktopHost::Run(const std::string& scene) {
+void DesktopHost::Run(const std::string& scene) noexcept {
     CatchEndingSignals();
     Screen::Instance().size = m_window.PixelSize();
     Scene::Instance().Instantiate(scene);

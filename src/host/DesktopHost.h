@@ -21,7 +21,8 @@ public:
     explicit DesktopHost(AppConfig config);
 
     /// Plays the template `scene` until the window closes or a signal asks the process to end.
-    void Run(const std::string& scene);
+    /// No caller gets to catch what the game throws: that is for the crash catcher, which saves.
+    void Run(const std::string& scene) noexcept;
 
 private:
     using FrameClock = std::chrono::steady_clock;

@@ -8,6 +8,8 @@
 
 #include "base/LocalSave.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/Send.h"
+#include "host/DesktopHost.h"
 #include "host/services/DesktopServices.h"
 #include "support/GameDriver.h"
 
@@ -61,6 +63,27 @@ TEST_F(CrashDeathTest, TheStoreIsSavedAndTheProcessDiesOfItsSignal) {
     EXPECT_EQ(SavedProgress(), 2);
     EXPECT_EXIT(PlayUntil(UseUpTheStack, 3), KilledBySignal(SIGSEGV), ":CarshCallBack");
     EXPECT_EQ(SavedProgress(), 3);
+}
+
+// main() catches exceptions to report a window that cannot open; the game's must not get that far.
+TEST_F(CrashDeathTest, WhatTheGameThrowsInTheDesktopsLoopIsACrash) {
+    const auto play = [this] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            DesktopHost host{{.assetFolder = ShippedAssets(),
+                              .saveFolder = folder.Path(),
+                              .services = MakeDesktopServices()}};
+            Send::RegisterMsg(SendType::StartBattle, &Send::Instance(), [] {
+                LocalSave::SetInt("Progress", 4);
+                Throw();
+            });
+            host.Run("Scenes/Start");
+        } catch (const std::exception&) {
+            _exit(EXIT_FAILURE);
+        }
+    };
+    EXPECT_EXIT(play(), KilledBySignal(SIGABRT), ":CarshHandle");
+    EXPECT_EQ(SavedProgress(), 4);
 }
 
 TEST_F(CrashDeathTest, ASaveThatBreaksOffHalfWayLeavesTheLastGoodOne) {
