@@ -125,7 +125,8 @@ void Watchdog::WatchVehicles() {
         if (moved || mayRest) Beat(name);
     };
     ForkliftFleet& fleet = MachineViewMgr::Instance().ItemView()->Forklifts();
-    for (int i = 0; const ForkliftView* forklift = fleet.GetForklift(i); ++i) {
+    for (int i = 0; i < std::ssize(fleet.GetCanUseForklift()); ++i) {
+        const ForkliftView* forklift = fleet.GetForklift(i);
         watch(fmt::format("forklift {}", i), forklift->GetNode(),
               forklift->State() == ForkliftState::Idle);
     }

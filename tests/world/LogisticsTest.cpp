@@ -194,9 +194,9 @@ TEST(Dispatch, BubblesSellStationsWithTheirTrainsAndForkliftsUpToTheLast) {
         EXPECT_TRUE(Station(i).GetNode()->IsActive());
         EXPECT_TRUE(StandsAtItsDock(Yard().GetTrain(i)));
 
-        EXPECT_EQ(Hall().Forklifts().GetForklift(i), nullptr);
+        EXPECT_EQ(std::ssize(Hall().Forklifts().GetCanUseForklift()), i);
         buy("ForkliftUnlock");
-        ASSERT_NE(Hall().Forklifts().GetForklift(i), nullptr);
+        ASSERT_EQ(std::ssize(Hall().Forklifts().GetCanUseForklift()), i + 1);
         EXPECT_FALSE(Hall().Forklifts().GetForklift(i)->IsModel());
     }
     EXPECT_FALSE(Hall().Stations().GetNode()->Find("MachineUnlock/Canvas")->IsActive());

@@ -255,6 +255,41 @@ TEST(ProcessingHall, ABubbleBuysTheNextLane) {
     }
 }
 
+TEST(ProcessingHall, APieceSentByTheOutPathStillReachesTheGrinder) {
+    GameDriver game{QuietHall()};
+    PathMoveProxy* carcass = DeliverCarcass();
+    TimeUntil(game, carcass, PathState::OutCut);
+    BusSpy stock{SendType::AddMachineProductCount};
+
+    Node* piece = carcass->GetNode()->Find("PigMeat")->Child(0);
+    Send::SendMsg(SendType::FreshSkinMove, piece, PathState::Out, carcass);
+    game.Step();
+    const Vec3 onPath = InHall("Path/outPath/Line1")->Get<Path>()->ClosestPoint(piece->Position());
+    EXPECT_LT(glm::distance(piece->Position(), onPath), 0.05f);
+
+    TimeUntil(game, carcass, PathState::Idle);
+    EXPECT_EQ(stock.Take(), kFourPieces);
+}
+
+TEST(ProcessingHall, MissionsLeadToAWorkingForkliftOrToTheWindow) {
+    GameDriver game{QuietHall()};
+    ForkliftFleet& fleet = MachineViewMgr::Instance().ItemView()->Forklifts();
+    EXPECT_EQ(fleet.GetForklift(1), fleet.GetForklift(0)) << "slot 1 holds the display model";
+    EXPECT_EQ(fleet.GetForklift(2), nullptr);
+
+    BusSpy look{SendType::TryCameraLookPos};
+    Send::SendMsg(SendType::GoToMissionTarget, MissionType::ClickAcc);
+    EXPECT_EQ(look.Take().size(), 1u);
+
+    Send::SendMsg(SendType::GoToMissionTarget, MissionType::ForkliftCount);
+    game.Run(1.2f);
+    EXPECT_TRUE(game.CanTap(InHall("Dispatch/ForkliftUnlock/Canvas/Image/Btn")));
+    EXPECT_FALSE(game.IsOpen<MachineUpgradeWindow>());
+
+    Send::SendMsg(SendType::GoToMissionTarget, MissionType::BrickPrice);
+    EXPECT_TRUE(game.IsOpen<MachineUpgradeWindow>());
+}
+
 TEST(ProcessingHall, TapsOpenTheRowsOfTheMachineOrOfTheHallAroundIt) {
     GameDriver game{QuietHall()};
     const auto rowsAfterTapAt = [&](Node* place) {

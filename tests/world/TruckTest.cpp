@@ -72,6 +72,27 @@ TEST(Truck, WaitsForACarcassAndHurriesItToTheHall) {
     EXPECT_TRUE(Reach(game, truck, TruckState::Loading));
 }
 
+TEST(Truck, WaitsAtAStationWhoseCountIsAheadOfItsLines) {
+    GameDriver game{AfterTutorial()};
+    ExcavatorView& station = *ProductViewMgr::Instance().GetFirstExcavator();
+    const TruckView* truck = Office().GetTruck(0);
+
+    // With its pen kept empty, the station goes on counting carcasses that never come.
+    const auto starve = [&] {
+        while (auto pig = station.Pen().Select()) pig->ClearData();
+        return station.IsFull();
+    };
+    ASSERT_TRUE(game.RunUntil(starve, 200));
+    EXPECT_THAT(station.Lines().Counts(), testing::Each(0));
+    EXPECT_EQ(truck->State(), TruckState::ToExcavator);
+    EXPECT_NEAR(truck->GetNode()->Position().x, -5, 0.1);
+    EXPECT_TRUE(station.IsOnAim());
+
+    station.Pen().CreatePig();
+    ASSERT_TRUE(Reach(game, truck, TruckState::ToTransport));
+    EXPECT_TRUE(truck->TargetPig()->GetNode()->IsWithin(truck->GetNode()));
+}
+
 TEST(Truck, AFleetTakesTurnsWithoutJumpingOrColliding) {
     // Three stations that cannot keep up, and then lanes that cannot.
     for (const int stunSpeed : {1, 100}) {

@@ -19,6 +19,7 @@ namespace {
 /// Seconds from one carcass to the next at speed 1.
 constexpr float kUnloadTime = 120;
 constexpr size_t kMaxCount = 5;
+constexpr float kStockPerProduct = 5;
 constexpr Vec3 kHangingAngles{-90, 0, 0};
 constexpr float kCarcassScale = 1.2f;
 
@@ -74,6 +75,10 @@ void AutoAreaView::Update() {
         m_state = AutoAreaState::Unloading;
     }
     for (PigProxy& pig : m_pigList) pig.Update();
+}
+
+void AutoAreaView::Product() {
+    m_info.AddSand(-kStockPerProduct);
 }
 
 bool AutoAreaView::IsMax() const {

@@ -39,6 +39,8 @@ public:
     /// The carcasses on the zip line, the foremost first.
     const std::vector<PathMoveProxy*>& MoveList() const { return m_moveList; }
     bool IsMax() const;
+    /// Takes one product's worth off the area's count. Nothing in the plant consumes it.
+    void Product();
 
 private:
     /// Puts a bought area to work.

@@ -136,7 +136,11 @@ void CameraViewMgr::ScaleViewMobile() {
         m_pinchSpread = spread;
         return;
     }
-    const float step = spread < m_pinchSpread ? CAMERA_ORTHSIZE_SPEED : -CAMERA_ORTHSIZE_SPEED;
+    ChangeOrthSize(spread < m_pinchSpread);
+}
+
+void CameraViewMgr::ChangeOrthSize(bool add) {
+    const float step = add ? CAMERA_ORTHSIZE_SPEED : -CAMERA_ORTHSIZE_SPEED;
     ZoomTo(m_camera->FieldOfView() + step);
 }
 

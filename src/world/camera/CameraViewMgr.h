@@ -36,6 +36,8 @@ private:
     void OnCtrlDrag(Vec2 pos);
     void Follow();
     void ScaleViewMobile();
+    /// One step wider, or narrower.
+    void ChangeOrthSize(bool add);
     void ZoomTo(float fieldOfView);
     void SetCameraLookPos(Vec3 pos);
 

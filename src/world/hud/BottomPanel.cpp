@@ -31,7 +31,7 @@ BottomPanel::~BottomPanel() = default;
 
 void BottomPanel::OnPreOpen() {
     RefreshRightBtnPos();
-    RefreshDoubleRVTime();
+    RefreshDoubleRVState();
     m_orderPanel->OnOpen();
     InitMsg();
 }
@@ -45,7 +45,7 @@ void BottomPanel::InitMsg() {
     OnClick("Btns/Shop/btnShop", &BottomPanel::OnBtnShopClick);
     OnClick("btnDoubleRV", &BottomPanel::OnDoubleRVClick);
     Listen(SendType::MgrTutorialChange, &BottomPanel::RefreshRightBtnPos);
-    Listen(SendType::RefreshSecondTime, &BottomPanel::RefreshDoubleRVTime);
+    Listen(SendType::RefreshSecondTime, &BottomPanel::RefreshDoubleRVState);
 }
 
 void BottomPanel::OnManagersClick() {
@@ -73,10 +73,14 @@ void BottomPanel::RefreshRightBtnPos() {
     m_rightBtns->SetAnchoredPosition(m_defaultRightBtnsPos + Vec2{0, lift});
 }
 
+void BottomPanel::RefreshDoubleRVState() {
+    Bind("btnDoubleRV/TimeSlider")->SetActive(DoubleRVMgr::Instance().InUse());
+    RefreshDoubleRVTime();
+}
+
 void BottomPanel::RefreshDoubleRVTime() {
     const DoubleRVMgr& doubleIncome = DoubleRVMgr::Instance();
     const float progress = doubleIncome.GetTimeProgress();
-    Bind("btnDoubleRV/TimeSlider")->SetActive(doubleIncome.InUse());
     Bind<Label>("btnDoubleRV/TimeSlider/Text")->SetText(doubleIncome.TimeLeftText());
     Bind<Image>("btnDoubleRV/TimeSlider/slider")->SetFillAmount(progress);
 }

@@ -29,6 +29,7 @@ private:
     void OnBtnShopClick();
     void OnDoubleRVClick();
     void RefreshRightBtnPos();
+    void RefreshDoubleRVState();
     void RefreshDoubleRVTime();
 
     Rect* m_rightBtns;

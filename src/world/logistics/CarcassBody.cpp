@@ -76,7 +76,7 @@ void CarcassBody::Shake() {
     if (!m_shaking.IsRunning()) m_shaking = ToolMgr::PlayShake(m_pig, kShakeTime);
 }
 
-void CarcassBody::Open() {
+void CarcassBody::SetMeatMove() {
     m_pig->SetActive(false);
     m_hook->SetActive(false);
     m_pigMeat->SetActive(true);

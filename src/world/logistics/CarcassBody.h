@@ -33,7 +33,7 @@ public:
     void Shake();
 
     /// Swaps the body for its pieces, all still in one place.
-    void Open();
+    void SetMeatMove();
     std::span<Node* const> Pieces() const;
     static void HideHook(Node* piece);
     static void SetMeatShock(Node* piece);

@@ -55,7 +55,14 @@ void ForkliftFleet::Update() {
 }
 
 ForkliftView* ForkliftFleet::GetForklift(int index) {
-    return index >= 0 && index < m_forkliftLv ? &m_forkliftList[index] : nullptr;
+    if (index < 0 || index >= m_showCount || m_forkliftLv == 0) return nullptr;
+    return &m_forkliftList[std::min(index, m_forkliftLv - 1)];
+}
+
+std::vector<ForkliftView*> ForkliftFleet::GetCanUseForklift() {
+    std::vector<ForkliftView*> working;
+    for (int i = 0; i < m_forkliftLv; ++i) working.push_back(&m_forkliftList[i]);
+    return working;
 }
 
 StationView* ForkliftFleet::FindForkliftTarget() {
@@ -63,6 +70,7 @@ StationView* ForkliftFleet::FindForkliftTarget() {
 }
 
 const Node* ForkliftFleet::GetForkOutTF() {
+    if (m_forkOuts->ChildCount() == 0) return nullptr;
     const Node* point = m_forkOuts->Child(m_nextForkOut);
     m_nextForkOut = (m_nextForkOut + 1) % m_forkOuts->ChildCount();
     return point;
@@ -74,25 +82,30 @@ void ForkliftFleet::RefreshForklift() {
     const int showCount = std::min({item->Level() + 1, item->GetMaxLevel(), m_slotCount});
     m_forkliftLv = std::min(item->Level(), showCount);
 
-    for (; m_showCount < showCount; ++m_showCount) ShowForklift(m_showCount);
-    for (int i = 0; i < m_slotCount; ++i) m_forkliftPoint->Child(i)->SetActive(i < showCount);
-    for (int i = 0; i < m_forkliftLv; ++i) {
-        m_forkliftList[i].StartWork();
-        m_forkliftList[i].RefreshData();
+    for (; m_showCount < showCount; ++m_showCount) InitForklift(m_showCount);
+    for (ForkliftView* forklift : GetCanUseForklift()) {
+        forklift->StartWork();
+        forklift->RefreshData();
     }
+    RefreshForkLiftUI(item);
+}
 
+void ForkliftFleet::RefreshForkLiftUI(MachineData* item) {
+    for (int i = 0; i < m_slotCount; ++i) m_forkliftPoint->Child(i)->SetActive(i < m_showCount);
     const Node* slot = SlotOnSale();
     if (!slot) return m_forkliftUnlockUI.Hide();
     m_forkliftUnlockUI.Show(item, BubblePos(slot), [slot] { LookAtBubble(slot); });
 }
 
-void ForkliftFleet::ShowForklift(int slot) {
-    if (slot == std::ssize(m_forkliftList)) {
-        const std::string name = fmt::format("Forklift_{}", m_worldID);
-        Node* itemGO = ObjectPool::Instance().Get("Forklift", name, m_forkliftPoint, false);
-        m_forkliftList.emplace_back(Util::OrStandIn(itemGO), m_forkliftPoint->Child(slot), *this);
-    }
+void ForkliftFleet::InitForklift(int slot) {
+    if (slot == std::ssize(m_forkliftList)) CreateForklift(slot);
     m_forkliftList[slot].SetData();
+}
+
+void ForkliftFleet::CreateForklift(int slot) {
+    const std::string name = fmt::format("Forklift_{}", m_worldID);
+    Node* itemGO = ObjectPool::Instance().Get("Forklift", name, m_forkliftPoint, false);
+    m_forkliftList.emplace_back(Util::OrStandIn(itemGO), m_forkliftPoint->Child(slot), *this);
 }
 
 void ForkliftFleet::AcceptOrder() {
@@ -101,11 +114,15 @@ void ForkliftFleet::AcceptOrder() {
 
 void ForkliftFleet::OnGoToMissionTarget(const Payload& msg) {
     const auto type = msg.Get<MissionType>(0);
-    if (type == MissionType::ForkliftCount && SlotOnSale()) LookAtBubble(SlotOnSale());
+    if (type == MissionType::ForkliftCount) ForkUnlockAim();
     if (type == MissionType::ClickAcc && m_forkliftLv > 0) {
         const ForkliftView& forklift = m_forkliftList[Random::Range(0, m_forkliftLv)];
         Send::SendMsg(SendType::TryCameraLookPos, forklift.GetNode()->Position());
     }
+}
+
+void ForkliftFleet::ForkUnlockAim() const {
+    if (const Node* slot = SlotOnSale()) LookAtBubble(slot);
 }
 
 const Node* ForkliftFleet::SlotOnSale() const {

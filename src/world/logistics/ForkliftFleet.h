@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "framework/ui/View.h"
 #include "world/logistics/ForkliftView.h"
@@ -8,6 +9,7 @@
 
 namespace ham {
 
+class MachineData;
 class Payload;
 class StationRow;
 
@@ -21,16 +23,21 @@ public:
     void ClearData();
     void Update();
 
-    /// The working forklift of that slot, or null.
+    /// The forklift of that slot, or for the display model the one before it; else null.
     ForkliftView* GetForklift(int index);
+    /// All but the display model.
+    std::vector<ForkliftView*> GetCanUseForklift();
 
     StationView* FindForkliftTarget();
-    /// The points through which forklifts drive to the trains, each in its turn.
+    /// The points through which forklifts drive to the trains, each in its turn; null if none.
     const Node* GetForkOutTF();
 
 private:
     void RefreshForklift();
-    void ShowForklift(int slot);
+    void RefreshForkLiftUI(MachineData* item);
+    void InitForklift(int slot);
+    void CreateForklift(int slot);
+    void ForkUnlockAim() const;
     void AcceptOrder();
     void OnGoToMissionTarget(const Payload& msg);
     /// The slot of the forklift that is for sale, or null.

@@ -160,8 +160,9 @@ Routine ForkliftView::Load() {
 }
 
 Routine ForkliftView::Deliver() {
-    if (!ReserveCarriage()) co_await WaitForTrain();
-    const Vec3 outPos = m_fleet.GetForkOutTF()->Position();
+    if (!FindTarget()) co_await WaitForTrain();
+    const Node* exit = m_fleet.GetForkOutTF();
+    const Vec3 outPos = (exit ? exit : m_slot)->Position();
     co_await DriveToTrain(outPos);
 
     m_state = ForkliftState::Unloading;
@@ -180,7 +181,7 @@ Routine ForkliftView::WaitForTrain() {
     RoutineHandle driveHome = StartRoutine(Work(), MoveToTarget(m_slot));
     do {
         co_await Seconds(kIdleTime);
-    } while (!ReserveCarriage());
+    } while (!FindTarget());
     driveHome.Stop();
 }
 
@@ -232,7 +233,7 @@ bool ForkliftView::ClaimStation() {
     return m_targetStation != nullptr;
 }
 
-bool ForkliftView::ReserveCarriage() {
+bool ForkliftView::FindTarget() {
     TrainView* train = TrainViewMgr::Instance().GetCanUseTrainView(GetNode()->Position());
     m_carriageView = train ? train->GetCanUseCarriage() : nullptr;
     if (m_carriageView) m_carriageView->Reserve();

@@ -68,7 +68,8 @@ private:
     Tween TurnTo(Vec3 target);
 
     bool ClaimStation();
-    bool ReserveCarriage();
+    /// Reserves a carriage, if a train has one to offer.
+    bool FindTarget();
     void ReleaseCarriage();
     void Sell();
     void ShowGain(double gain);

@@ -173,7 +173,7 @@ void PathMoveProxy::EnterCut() {
 }
 
 void PathMoveProxy::EnterOutCut() {
-    m_body->Open();
+    m_body->SetMeatMove();
     if (TutorialMgr::Instance().baseTutorialState() == BaseTutorialState::ProductFollow) {
         Send::SendMsg(SendType::TryCameraLook, m_body->Pieces().front(), kFollowView);
     }

@@ -20,7 +20,7 @@ TrainRootView::TrainRootView(int worldID, Node* itemGO)
 
 void TrainRootView::SetData() {
     m_inOrder = OrderMgr::Instance().IsInOrder(m_worldID);
-    while (m_inUseCount < OwnedCount()) EnterService();
+    RefreshTrain();
     m_orderTrain.SetData(m_orderPos, 0, m_inOrder);
     GetNode()->SetActive(true);
 }
@@ -33,11 +33,17 @@ void TrainRootView::ClearData() {
 }
 
 void TrainRootView::Refresh() {
-    while (m_inUseCount < OwnedCount()) EnterService().Appear();
+    const int firstNew = m_inUseCount;
+    RefreshTrain();
+    for (int i = firstNew; i < m_inUseCount; ++i) m_trainPool[i].Appear();
 }
 
 void TrainRootView::OrderStateChange() {
     m_inOrder = OrderMgr::Instance().IsInOrder(m_worldID);
+    ShowOrderTrain();
+}
+
+void TrainRootView::ShowOrderTrain() {
     for (TrainView& train : m_trainPool | std::views::take(m_inUseCount)) train.InOrder(m_inOrder);
     m_orderTrain.InOrder(m_inOrder);
 }
@@ -70,10 +76,10 @@ int TrainRootView::OwnedCount() const {
     return std::min(machineLv, static_cast<int>(m_trainPool.size()));
 }
 
-TrainView& TrainRootView::EnterService() {
-    const int posID = m_inUseCount++;
-    m_trainPool[posID].SetData(m_defaultPosList[posID], posID, m_inOrder);
-    return m_trainPool[posID];
+void TrainRootView::RefreshTrain() {
+    for (; m_inUseCount < OwnedCount(); ++m_inUseCount) {
+        m_trainPool[m_inUseCount].SetData(m_defaultPosList[m_inUseCount], m_inUseCount, m_inOrder);
+    }
 }
 
 }  // namespace ham

@@ -32,7 +32,8 @@ public:
 
 private:
     int OwnedCount() const;
-    TrainView& EnterService();
+    void RefreshTrain();
+    void ShowOrderTrain();
 
     int m_worldID;
     /// The first m_inUseCount are in service.

@@ -103,13 +103,10 @@ void TruckView::Drive() {
     if (TutorialMgr::Instance().CantMove(true)) return;
 
     // Two passes, so that a loaded truck takes two steps a frame: it drives at double rate.
-    if (m_state == TruckState::FindExcavator) {
-        m_state = TruckState::ToExcavator;
-        ToExcavator();
-    } else if (m_state == TruckState::Loading) {
+    if (m_state == TruckState::Loading) {
         UpdateLoading();
-    } else if (m_state == TruckState::ToTransport) {
-        ToTransport();
+    } else {
+        UpdateMove();
     }
 
     if (m_state == TruckState::Exit) {
@@ -123,6 +120,15 @@ void TruckView::Drive() {
 }
 
 // The trip
+
+void TruckView::UpdateMove() {
+    if (m_state == TruckState::ToTransport) {
+        ToTransport();
+    } else if (m_state == TruckState::FindExcavator && m_targetExcavator->IsCanUse()) {
+        m_state = TruckState::ToExcavator;
+        ToExcavator();
+    }
+}
 
 void TruckView::ToStart() {
     Advance(QueueSpot());
@@ -213,8 +219,8 @@ Vec3 TruckView::GetCarDisPos() const {
 }
 
 float TruckView::RoadLimit() const {
-    const TruckView* ahead = m_officeView->GetTruck(m_index - 1);
-    return ahead ? ahead->m_cardis - kTrunkOffset : m_officeView->TruckPath().Length();
+    if (m_index == 0) return m_officeView->TruckPath().Length();
+    return m_officeView->GetPreDis(m_index) - kTrunkOffset;
 }
 
 float TruckView::QueueSpot() const {

@@ -68,6 +68,7 @@ private:
 
     void UpdateBoost();
     void UpdateGlide();
+    void UpdateMove();
     void ToStart();
     void ToExcavator();
     void UpdateLoading();

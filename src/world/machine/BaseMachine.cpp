@@ -62,9 +62,13 @@ bool BaseMachine::IsLocked() const {
     return !m_count || m_count->Level() <= m_index;
 }
 
+int BaseMachine::GetLevel() const {
+    return m_speed ? m_speed->Level() : 0;
+}
+
 int BaseMachine::GetShowStep() const {
     const int levelsPerStep = m_speed ? m_speed->GetMaxLevel() / kModelChanges : 0;
-    return levelsPerStep > 0 ? m_speed->Level() / levelsPerStep : 0;
+    return levelsPerStep > 0 ? GetLevel() / levelsPerStep : 0;
 }
 
 void BaseMachine::FreshLevel() {

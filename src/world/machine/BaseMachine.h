@@ -41,6 +41,8 @@ protected:
 
 private:
     bool IsLocked() const;
+    /// Of the lanes' speed.
+    int GetLevel() const;
     int GetShowStep() const;
     void OnMachineUpgrade(const Payload& msg);
     void OnMouseClickUp();

@@ -7,6 +7,7 @@
 #include "engine/motion/Path.h"
 #include "engine/motion/Tween.h"
 #include "framework/core/Send.h"
+#include "framework/core/Util.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/logistics/SimpleMoveProxy.h"
 #include "world/machine/MachineInfo.h"
@@ -33,6 +34,13 @@ constexpr float kBeltSpeed = 1;
 constexpr float kWatchInterval = 0.1f;
 constexpr float kFollowView = 30;
 
+void Lower(std::span<Animator* const> hooks) {
+    for (Animator* hook : hooks) {
+        hook->SetEnabled(true);
+        hook->Restart();
+    }
+}
+
 }  // namespace
 
 CarcassLine::CarcassLine(Node* hall, const MachineInfo& info)
@@ -46,6 +54,7 @@ CarcassLine::CarcassLine(Node* hall, const MachineInfo& info)
       m_firstPeelMachine(Bind("PeelMachine/Machine0")),
       m_outPath(Bind<Path>("Path/outPath/Line1")),
       m_inHookAnim(Bind("Door/InDoor")->GetAllBelow<Animator>()),
+      m_outHookAnim(Bind("Door/OutDoor")->GetAllBelow<Animator>()),
       m_peelLanes(Bind("Path/PeelPath"), info.GetData(MachineDataType::PeelCount),
                   kPeelLaneCapacity),
       m_cutLanes(Bind("Path/CutPath"), info.GetData(MachineDataType::CutCount), kCutLaneCapacity) {}
@@ -64,6 +73,7 @@ void CarcassLine::ClearData() {
     for (PathMoveProxy* carcass : std::exchange(m_pigList, {})) carcass->ClearData();
     for (SimpleMoveProxy* bone : m_rubbishPaths->GetAllBelow<SimpleMoveProxy>()) bone->Clear();
     for (Animator* hook : m_inHookAnim) hook->SetEnabled(false);
+    for (Animator* hook : m_outHookAnim) hook->SetEnabled(false);
 }
 
 bool CarcassLine::CanSetAutoToPeel(const PathMoveProxy* carcass) const {
@@ -88,10 +98,7 @@ Node* CarcassLine::GetMeat() const {
 void CarcassLine::Fetch(PathMoveProxy* carcass) {
     m_coTechDelay.Stop();
     m_coTechDelay = StartRoutine(Work(), CoTechDelay());
-    for (Animator* hook : m_inHookAnim) {
-        hook->SetEnabled(true);
-        hook->Restart();
-    }
+    Lower(m_inHookAnim);
     if (carcass) m_movePigs.push_back(carcass);
 }
 
@@ -125,9 +132,12 @@ Routine CarcassLine::LiftIn(PathMoveProxy* carcass) {
 Routine CarcassLine::CoTechDelay() {
     if (!m_pigList.empty()) co_return;
     while (m_pigList.empty()) co_await Seconds(kWatchInterval);
+    NexTeach();
+}
 
+void CarcassLine::NexTeach() {
     TutorialMgr& tutorial = TutorialMgr::Instance();
-    if (tutorial.baseTutorialState() != BaseTutorialState::TruckTransport) co_return;
+    if (tutorial.baseTutorialState() != BaseTutorialState::TruckTransport) return;
     Send::SendMsg(SendType::TryCameraLook, GetMeat(), kFollowView);
     tutorial.NextBaseTutorial(BaseTutorialState::TruckTransport);
     tutorial.NextBaseTutorial(BaseTutorialState::TruckUnload);
@@ -176,6 +186,7 @@ void CarcassLine::FreshSkinMove(const Payload& msg) {
     Node* piece = msg.Get<Node*>(0);
     const auto step = msg.Get<PathState>(1);
     auto* carcass = msg.Get<PathMoveProxy*>(2);
+    if (step == PathState::Out) SlidePieceOut(piece, carcass);
     if (step == PathState::OutDown) StartRoutine(Work(), DropPiece(piece, carcass));
     if (step == PathState::OutMove) StartRoutine(Work(), RidePieceOut(piece, carcass));
 }
@@ -190,6 +201,14 @@ Routine CarcassLine::RideCarcassOut(PathMoveProxy* carcass) {
     std::erase(m_pigList, carcass);
     carcass->ClearData();
     Send::SendMsg(SendType::AddMachineProductCount, kStockPerPiece);
+}
+
+void CarcassLine::SlidePieceOut(Node* piece, PathMoveProxy* carcass) {
+    const auto report = [piece, carcass] {
+        Send::SendMsg(SendType::FreshSkinMove, piece, PathState::OutDown, carcass);
+    };
+    Util::AddMissingComponent<SimpleMoveProxy>(piece)->SetPath(m_outPath, report, true);
+    Lower(m_outHookAnim);
 }
 
 Routine CarcassLine::DropPiece(Node* piece, PathMoveProxy* carcass) {

@@ -39,12 +39,15 @@ private:
     void OnHookDownOver(const Payload& msg);
     Routine LiftIn(PathMoveProxy* carcass);
     Routine CoTechDelay();
+    void NexTeach();
     void Hold(PathMoveProxy* carcass);
 
     void FreshMovePath(const Payload& msg);
     void FreshSkinMove(const Payload& msg);
     Routine DropCarcass(PathMoveProxy* carcass);
     Routine RideCarcassOut(PathMoveProxy* carcass);
+    /// By the way of a whole carcass, which no piece takes unless it is sent there.
+    void SlidePieceOut(Node* piece, PathMoveProxy* carcass);
     Routine DropPiece(Node* piece, PathMoveProxy* carcass);
     Routine RidePieceOut(Node* piece, PathMoveProxy* carcass);
     Routine DropOnBelt(Node* meat);
@@ -59,6 +62,7 @@ private:
     Node* m_firstPeelMachine;
     const Path* m_outPath;
     std::vector<Animator*> m_inHookAnim;
+    std::vector<Animator*> m_outHookAnim;
 
     LaneSet m_peelLanes;
     LaneSet m_cutLanes;

@@ -68,14 +68,14 @@ void MachineView::SetData() {
     m_line.SetData();
     m_stations.SetData();
     m_forklifts.SetData();
-    FreshSmoke();
+    FreshSmelter();
 
     Listen(m_clickProxy, m_clickProxy->OnMouseUpAsButtonEvent, &MachineView::OnMouseClickUp);
     ListenToLanes(m_peelMachines, SendType::SetPeelStart, SendType::FreshPeelFill);
     ListenToLanes(m_cutMachines, SendType::SetCutStart, SendType::FreshCutFill);
     Listen(SendType::AddUnloadTruck, &MachineView::UnlodTruck);
-    Listen(SendType::OnGrinderCountChange, &MachineView::FreshSmoke);
-    Listen(SendType::OnSmelterCountChange, &MachineView::FreshSmoke);
+    Listen(SendType::OnGrinderCountChange, &MachineView::FreshGrinder);
+    Listen(SendType::OnSmelterCountChange, &MachineView::FreshSmelter);
 }
 
 void MachineView::ClearData() {
@@ -132,10 +132,13 @@ void MachineView::UnlodTruck(const Payload& msg) {
     After(Work(), kUnloadTime, [truck] { truck->OnUnloadingFinish(); });
 }
 
-void MachineView::FreshSmoke() {
-    const bool hasStock = m_curMachineInfo.SandCount() > 0;
-    m_grinderSmoke->SetActive(hasStock);
-    m_smelterSmoke->SetActive(hasStock);
+void MachineView::FreshGrinder() {
+    m_grinderSmoke->SetActive(m_curMachineInfo.SandCount() > 0);
+}
+
+void MachineView::FreshSmelter() {
+    FreshGrinder();
+    m_smelterSmoke->SetActive(m_grinderSmoke->IsActive());
 }
 
 void MachineView::OnMouseClickUp() {

@@ -45,7 +45,9 @@ private:
     Machines CreateMachines(std::string_view path) const;
     void ListenToLanes(const Machines& machines, SendType start, SendType fill);
     void UnlodTruck(const Payload& msg);
-    void FreshSmoke();
+    void FreshGrinder();
+    /// Both chimneys smoke while there is stock.
+    void FreshSmelter();
     void OnMouseClickUp();
 
     MachineInfo& m_curMachineInfo;

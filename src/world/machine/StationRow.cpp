@@ -61,10 +61,12 @@ void StationRow::OnProductItem(const Payload& msg) {
 
 void StationRow::OnMachineUpgrade(const Payload& msg) {
     RefreshMachine();
-    const bool isRoomier = msg.GetByNumber<MachineDataType>(0) == MachineDataType::StationCapacity;
+    if (msg.IsEmpty()) return;
+
+    const auto type = msg.GetByNumber<MachineDataType>(0);
     for (StationView& station : m_stationList) {
-        station.RefreshData();
-        if (isRoomier) station.OnUpgrade();
+        if (type == MachineDataType::ProductSpeed) station.RefreshData();
+        if (type == MachineDataType::StationCapacity) station.OnUpgrade();
     }
 }
 

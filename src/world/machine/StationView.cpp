@@ -68,6 +68,7 @@ void StationView::RefreshData() {
 
 void StationView::OnUpgrade() {
     if (GetNode()->IsActiveInScene()) m_upgradeFX->Play();
+    RefreshItemCount();
 }
 
 Vec3 StationView::GetMidPos() const {

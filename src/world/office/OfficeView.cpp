@@ -82,9 +82,9 @@ void OfficeView::CreateTruck() {
 
 void OfficeView::OnTruckUnlock() {
     RefreshTruck();
-    if (m_truckViews.empty()) return;
-    const Vec3 newTruck = m_truckViews.back()->GetCarDisPos();
-    CameraViewMgr::Instance().LookToBuild(newTruck + WorldViewMgr::kUnlockOffset);
+    if (const TruckView* newest = GetLastTruck()) {
+        CameraViewMgr::Instance().LookToBuild(newest->GetCarDisPos() + WorldViewMgr::kUnlockOffset);
+    }
 }
 
 void OfficeView::TrunckUnlockAim() const {
@@ -110,11 +110,23 @@ void OfficeView::CheckCanUseExcavator() {
 void OfficeView::OnTrunkFinish(TruckView* truck) {
     std::erase(m_truckViews, truck);
     m_truckViews.push_back(truck);
+    FreshTrunkIndex();
+}
+
+void OfficeView::FreshTrunkIndex() {
     for (int i = 0; TruckView * each : m_truckViews) each->FreshIndex(i++);
 }
 
 TruckView* OfficeView::GetTruck(int index) const {
     return index >= 0 && index < std::ssize(m_truckViews) ? m_truckViews[index] : nullptr;
+}
+
+TruckView* OfficeView::GetLastTruck() const {
+    return m_truckViews.empty() ? nullptr : m_truckViews.back();
+}
+
+float OfficeView::GetPreDis(int index) const {
+    return m_truckViews.at(index - 1)->CarDis();
 }
 
 int OfficeView::GetTruckCount() const {

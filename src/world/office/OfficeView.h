@@ -36,6 +36,9 @@ public:
 
     /// By its place in the queue; null when there is none.
     TruckView* GetTruck(int index) const;
+    TruckView* GetLastTruck() const;
+    /// How far along the path the truck ahead of that place is.
+    float GetPreDis(int index) const;
     /// The most trucks that a depot can have.
     int GetTruckCount() const;
 
@@ -48,6 +51,7 @@ public:
 
 private:
     void CreateTruck();
+    void FreshTrunkIndex();
     void CheckCanUseExcavator();
     void OnTruckUnlock();
 

@@ -100,7 +100,9 @@ Routine CatchSequence::Run(Catch* job) {
 
     // The worker holds the pig until the room is free.
     co_await Enter(job, Stage::ShockRoom);
-    co_await Shock(job);
+    co_await SendPig(job->pig.get());
+    co_await SlideTo(job->pig->Trans(), m_elecPos, 1);
+    co_await CoOutMoveDelay(job);
 
     co_await Enter(job, Stage::Hook);
     SetElec(*job->carcass, false);
@@ -121,7 +123,11 @@ Routine CatchSequence::Fetch(Catch* job) {
     const Vec3 spot{pig->Position().x, m_man->Position().y, pig->Position().z};
     const float distance = glm::distance(m_man->Position(), spot);
     co_await WalkTo(spot, TravelTime(distance, m_station.Speed(), kShortestWalk));
+    co_await OnCatchPig(job);
+}
 
+Routine CatchSequence::OnCatchPig(Catch* job) {
+    Node* pig = job->pig->Trans();
     job->pig->OnLift();
     m_manAnim->SetBool("take", true);
     pig->SetParent(m_hands);
@@ -132,7 +138,7 @@ Routine CatchSequence::Fetch(Catch* job) {
     co_await WalkTo(m_standPos->Position(), std::clamp(back, kShortestWalk, kLongestWalkBack));
 }
 
-Routine CatchSequence::PutDown(PigProxy* pig) {
+Routine CatchSequence::SendPig(PigProxy* pig) {
     Node* body = pig->Trans();
     const Vec3 entry = m_enterPos->Position();
     m_manAnim->SetBool("take", false);
@@ -142,10 +148,7 @@ Routine CatchSequence::PutDown(PigProxy* pig) {
     co_await Tween::Move(body, {m_model->Position().x, entry.y, entry.z}, ShortTime());
 }
 
-Routine CatchSequence::Shock(Catch* job) {
-    co_await PutDown(job->pig.get());
-    co_await SlideTo(job->pig->Trans(), m_elecPos, 1);
-
+Routine CatchSequence::CoOutMoveDelay(Catch* job) {
     SwapForCarcass(*job);
     Node* body = job->carcass->GetNode();
     SetElec(*job->carcass, true);

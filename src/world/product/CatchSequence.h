@@ -40,8 +40,12 @@ private:
 
     Routine Run(Catch* job);
     Routine Fetch(Catch* job);
-    Routine PutDown(PigProxy* pig);
-    Routine Shock(Catch* job);
+    /// The worker lifts the pig and carries it home.
+    Routine OnCatchPig(Catch* job);
+    /// He puts it down on the belt.
+    Routine SendPig(PigProxy* pig);
+    /// The shock, which holds the carcass in the room until the bar is half full.
+    Routine CoOutMoveDelay(Catch* job);
     Routine Lift(PathMoveProxy* carcass);
 
     /// Waits until the catch before `job` is past `stage`, and then moves `job` there.

@@ -28,6 +28,10 @@ public:
     void ClickSpeedUp();
 
     ExcavatorState State() const { return m_state; }
+    /// Whether a truck may be sent here.
+    bool IsCanUse() const {
+        return m_state == ExcavatorState::Idle || m_state == ExcavatorState::Working;
+    }
     /// Finished carcasses that no truck has driven off with.
     int CurProductCount() const { return m_curProductCount; }
     int MaxSandCount() const;

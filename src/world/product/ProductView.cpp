@@ -68,7 +68,7 @@ ExcavatorView* ProductView::GetExcavator(int index) const {
 ExcavatorView* ProductView::CanUseExcavator() const {
     ExcavatorView* fullest = nullptr;
     for (ExcavatorView* station : m_excavatorViews) {
-        if (station->IsOnAim()) continue;
+        if (!station->IsCanUse() || station->IsOnAim()) continue;
         if (!fullest || station->CurProductCount() > fullest->CurProductCount()) fullest = station;
     }
     return fullest;

@@ -58,13 +58,17 @@ void IUpgradeBaseView::SetData(BaseUpgradeData* data, bool open) {
     RefreshInfo();
     RefreshBtn();
     RefreshFreeOffer();
-    GetNode()->SetActive(true);
+    Util::SetExtensionActive(GetNode(), true);
 }
 
 void IUpgradeBaseView::ClearData() {
     m_data = nullptr;
     m_delayFree.Stop();
     GetNode()->SetActive(false);
+}
+
+void IUpgradeBaseView::SetDes() {
+    Util::SetTextFormat(Bind<Label>("txtDes"), m_data->GetDes(), m_data->GetValueDesc());
 }
 
 void IUpgradeBaseView::SetIcon() {
@@ -76,7 +80,7 @@ void IUpgradeBaseView::SetIcon() {
 void IUpgradeBaseView::RefreshInfo() {
     const int max = m_data->GetMaxLevel();
     Util::SetTextFormat(Bind<Label>("txtLv"), "Level: {0}/{1}", m_lv, max);
-    Util::SetTextFormat(Bind<Label>("txtDes"), m_data->GetDes(), m_data->GetValueDesc());
+    SetDes();
     m_fill->SetFillAmount(static_cast<float>(m_lv) / static_cast<float>(std::max(max, 1)));
     ShowStar(m_lv, max);
 }
@@ -111,8 +115,13 @@ void IUpgradeBaseView::RefreshFreeOffer() {
         m_delayFree.Stop();
         ShowFreeButton(false);
     } else if (!m_btnFree->IsActive() && !m_delayFree.IsRunning()) {
-        m_delayFree = After(Work(), kFreeDelay, [this] { ShowFreeButton(true); });
+        m_delayFree = StartRoutine(Work(), DelayFree());
     }
+}
+
+Routine IUpgradeBaseView::DelayFree() {
+    co_await Seconds(kFreeDelay);
+    ShowFreeButton(true);
 }
 
 void IUpgradeBaseView::ShowFreeButton(bool show) {

@@ -28,11 +28,13 @@ public:
     Node* GetUpgradeTR() const { return Bind("Btn_upgrade"); }
 
 private:
+    void SetDes();
     void SetIcon();
     void RefreshInfo();
     void ShowStar(int lv, int max);
     void RefreshBtn();
     void RefreshFreeOffer();
+    Routine DelayFree();
     void ShowFreeButton(bool show);
 
     void OnUpgradeClick();
