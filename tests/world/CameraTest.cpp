@@ -84,6 +84,18 @@ TEST(Camera, AMoveToABuildingIgnoresDragsAndAWindowStopsThem) {
     EXPECT_FALSE(camera.IsCanLookToBuild(true));
 }
 
+TEST(Camera, APressThatAWindowInterruptedDoesNotPanOnceItHasClosed) {
+    GameDriver game{AfterTutorial()};
+    const Vec3 before = Eye();
+    game.Press(kMiddle);
+    WindowMgr::OpenWindow<SettingWindow>();
+    game.SettleWindows();
+    game.MoveTo(kMiddle + Vec2{200, 0});
+    WindowMgr::CloseWindow<SettingWindow>();
+    game.Run(2);
+    EXPECT_EQ(Eye(), before);
+}
+
 TEST(Camera, FollowsAnObjectUntilABuildingIsTapped) {
     GameDriver game{AfterTutorial()};
     Node* target = game.Spawn("at: [-20, 1, 10]");

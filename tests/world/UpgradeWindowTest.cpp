@@ -165,6 +165,23 @@ TEST(UpgradeWindow, OffersOneLevelForAnAdAfterTheLastCoinsAreSpent) {
     EXPECT_TRUE(game.CanTap(row->Find("Btn_upgrade")));
 }
 
+TEST(UpgradeWindow, TheFreeLevelGoesToTheOfferedItemWhateverItsRowShowsByThen) {
+    GameDriver game{AfterTutorial()};
+    const Node* row = SpendAllOnPrice(game);
+    game.Run(1.2f);
+    game.Tap(row->Find("Btn_free"));
+    ASSERT_EQ(Price().Level(), 2);
+
+    WindowMgr::CloseWindow<MachineUpgradeWindow>();
+    MachineUpgradeWindow::Instance().SetTarget(game.Spawn("tag: Peel"));
+    WindowMgr::OpenWindow<MachineUpgradeWindow>();
+    ASSERT_EQ(Price().Level(), 2);
+    game.Run(3);
+    EXPECT_EQ(Price().Level(), 3);
+    EXPECT_FALSE(
+        game.Find<MachineUpgradeWindow>("Root/BG/Box_Upgrade/list")->Children().back()->IsActive());
+}
+
 TEST(UpgradeWindow, WithdrawsTheOfferWhenCoinsComeOrTheWindowIsReopened) {
     for (const bool reopen : {false, true}) {
         GameDriver game{AfterTutorial()};
