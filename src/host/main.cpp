@@ -34,7 +34,9 @@ std::string FindSaveFolder() {
 }
 
 void Play() {
-    AppConfig config{.assetFolder = FindAssets(), .saveFolder = FindSaveFolder(), .services = MakeDesktopServices()};
+    AppConfig config{.assetFolder = FindAssets(),
+                     .saveFolder = FindSaveFolder(),
+                     .services = MakeDesktopServices()};
     const SaveLock lock{config.saveFolder};
     if (lock.IsHeldElsewhere()) throw std::runtime_error{"The game is already running."};
     DesktopHost{std::move(config)}.Run(kStartScene);

@@ -56,7 +56,8 @@ TEST(AdLoading, BacksOffWithoutFillAndStartsAfreshAfterASuccess) {
 }
 
 TEST(RewardedAd, ReportsItsWholeLifeAndCallsBackAMomentAfterTheReward) {
-    BundleDriver game{{.save = {{"PLAYER_AD_COUNT", 4}}, .services = {.adValue = {1'234'567, "USD"}}}};
+    BundleDriver game{
+        {.save = {{"PLAYER_AD_COUNT", 4}}, .services = {.adValue = {1'234'567, "USD"}}}};
     game.Run(2);
     game.TakeAdSteps();
 
@@ -71,11 +72,11 @@ TEST(RewardedAd, ReportsItsWholeLifeAndCallsBackAMomentAfterTheReward) {
     EXPECT_THAT(game.Fakes().Calls("attribution event "),
                 ElementsAre("ad_Total_Reward_Showed", "ad_Reward_Count_5"));
     EXPECT_EQ(game.Fakes().Count("design ad_aa_Reward_Showed:ad_FlyCoin_Reward_Showed"), 1);
-    EXPECT_THAT(game.TakeAdSteps(),
-                ElementsAre("ad_FlyCoin_Reward_BtnClick", "ad_FlyCoin_Reward_Showed",
-                            "minutes_Ad_Reward:0", "ad_Total_Reward_Showed", "ad_FlyCoin_Reward_Done",
-                            "ad_Total_Reward_Done", "ad_Total_Reward_Request",
-                            "ad_Total_Reward_Loaded"));
+    EXPECT_THAT(
+        game.TakeAdSteps(),
+        ElementsAre("ad_FlyCoin_Reward_BtnClick", "ad_FlyCoin_Reward_Showed", "minutes_Ad_Reward:0",
+                    "ad_Total_Reward_Showed", "ad_FlyCoin_Reward_Done", "ad_Total_Reward_Done",
+                    "ad_Total_Reward_Request", "ad_Total_Reward_Loaded"));
     ASSERT_EQ(game.Fakes().revenue.size(), 1u);
     EXPECT_EQ(game.Fakes().revenue[0].revenue, 1.234567f);
     EXPECT_EQ(game.Fakes().revenue[0].network, "FakeNetwork");
@@ -85,7 +86,8 @@ TEST(RewardedAd, OneThatFailsToShowCallsTheFailureBackAndIsReplaced) {
     BundleDriver game{{.services = {.ending = AdEnding::FailsToShow}}};
     game.Run(2);
     std::string heard;
-    game.Ads().ShowRewardAD("Test", [&] { heard += "done"; }, [&] { heard += "failed"; });
+    game.Ads().ShowRewardAD(
+        "Test", [&] { heard += "done"; }, [&] { heard += "failed"; });
     game.Run(1);
     EXPECT_EQ(heard, "failed");
     EXPECT_TRUE(game.Ads().IsRewardADReady());
@@ -96,7 +98,8 @@ TEST(RewardedAd, RequestsThatFindNothingAreReportedAtMostEveryFiveSeconds) {
     for (const auto& [wait, reports] : {std::pair{1.0f, 3}, {4.5f, 0}, {1.0f, 3}}) {
         game.Run(wait);
         game.TakeAdSteps();
-        game.Ads().ShowRewardAD("Test", [] { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
+        game.Ads().ShowRewardAD(
+            "Test", [] { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
         EXPECT_EQ(std::ssize(game.TakeAdSteps()), reports);
     }
 }

@@ -41,8 +41,9 @@ TEST(BundleStart, WithoutItsSettingsTheGameGoesOnWithoutAds) {
 }
 
 TEST(BundleStart, KeysReachTheirServiceButNeverTheLog) {
-    BundleDriver game{WithSettings("{attributionAPIkey: hush1, attributionSecretkey: hush2, "
-                                   "socialAppId: hush3, androidRewardAdUnitID: hush4}")};
+    BundleDriver game{
+        WithSettings("{attributionAPIkey: hush1, attributionSecretkey: hush2, "
+                     "socialAppId: hush3, androidRewardAdUnitID: hush4}")};
     game.Run(2);
     EXPECT_EQ(game.Fakes().Count("attribution init hush1/hush2"), 1);
     EXPECT_EQ(game.Fakes().Count("watch hush4"), 1);
@@ -99,19 +100,22 @@ TEST(Analytics, JoinsValuesIntoDesignEvents) {
     SDKBundle::TrackCustomEvent("Long", EventValues{"1", "2", "3", "4", "5"});
     SDKBundle::TrackCustomEvent("Pair", EventParams{{"b", "1"}, {"a", "2"}});
     SDKBundle::TrackCustomEvent("Nothing", EventParams{});
-    EXPECT_THAT(game.Fakes().Calls("design "), ElementsAre("Long:1:2:3:4:5", "Pair:b:1", "Pair:a:2"));
+    EXPECT_THAT(game.Fakes().Calls("design "),
+                ElementsAre("Long:1:2:3:4:5", "Pair:b:1", "Pair:a:2"));
 }
 
 TEST(Analytics, SocialEventsWaitForAStartThatWorks) {
-    BundleDriver game{{.expectedErrors = {"social SDK failed"}, .services = {.socialStarts = false}}};
+    BundleDriver game{
+        {.expectedErrors = {"social SDK failed"}, .services = {.socialStarts = false}}};
     SDKBundle::TrackSocialCustomEvent("rich", {{"a", "1"}});
     game.Run(1);
     SDKBundle::TrackSocialCustomEvent("plain");
     game.Fakes().script.socialStarts = true;
     game.PauseFor(5s);
     game.PauseFor(5s);
-    EXPECT_THAT(game.Fakes().Calls("social "), ElementsAre("init", "init", "activate", "event plain",
-                                                           "event rich a=1", "activate"));
+    EXPECT_THAT(
+        game.Fakes().Calls("social "),
+        ElementsAre("init", "init", "activate", "event plain", "event rich a=1", "activate"));
 
     game.Fakes().showGame(false);
     EXPECT_EQ(Time::Scale(), 0);

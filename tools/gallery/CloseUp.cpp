@@ -28,7 +28,8 @@ void SetActive(Node& model, const std::vector<std::string>& paths, bool active) 
 }
 
 Node* Spawn(GameDriver& game, const CloseUp& closeUp, Node* parent = nullptr) {
-    Node* node = game.Spawn(fmt::format("{{use: \"{}\", with: {}}}", closeUp.path, closeUp.with), parent);
+    Node* node =
+        game.Spawn(fmt::format("{{use: \"{}\", with: {}}}", closeUp.path, closeUp.with), parent);
     if (!node) return nullptr;
     node->SetActive(true);
     SetActive(*node, closeUp.show, true);
@@ -120,8 +121,7 @@ void CloseUp::Shoot(Gallery& gallery) const {
     game.Spawn("Shapes: [{slab: 900, color: grass}]")
         ->SetPosition(kUp * (std::min(bounds.min.y, 0.0f) - kGrassDrop));
 
-    gallery.SaveStrip(PictureName(*this), frames,
-                      [&] { game.Run(interval); });
+    gallery.SaveStrip(PictureName(*this), frames, [&] { game.Run(interval); });
 }
 
 }  // namespace ham

@@ -36,10 +36,10 @@ using Shot = void (*)(Gallery& gallery);
 std::map<std::string, Shot>& AllShots();
 
 /// Begins a function that starts a game and saves pictures of it through `gallery`.
-#define HAM_SHOT(Name)                                                                         \
-    static void Shot##Name(::ham::Gallery& gallery);                                           \
-    [[maybe_unused]] static const bool k##Name##Listed =                                       \
-        ::ham::AllShots().emplace(#Name, Shot##Name).second;                                   \
+#define HAM_SHOT(Name)                                       \
+    static void Shot##Name(::ham::Gallery& gallery);         \
+    [[maybe_unused]] static const bool k##Name##Listed =     \
+        ::ham::AllShots().emplace(#Name, Shot##Name).second; \
     static void Shot##Name(::ham::Gallery& gallery)
 
 }  // namespace ham

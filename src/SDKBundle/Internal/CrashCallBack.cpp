@@ -18,7 +18,8 @@ void CrashCallBack::OnCreate() {
 void CrashCallBack::OnPluginCall(std::string_view method) {
     if (method == CrashPlugin::kOnReady) {
         Log::Info("【CrashCallBack :InitCarshCallBack");
-    } else if (method == CrashPlugin::kOnFatalSignal || method == CrashPlugin::kOnUncaughtException) {
+    } else if (method == CrashPlugin::kOnFatalSignal ||
+               method == CrashPlugin::kOnUncaughtException) {
         // The save comes first: a broken process may not get as far as the log line.
         LocalSave::SaveAll();
         Log::Info("【CrashCallBack :{}", method);

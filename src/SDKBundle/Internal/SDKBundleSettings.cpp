@@ -14,7 +14,8 @@ BOOST_DESCRIBE_STRUCT(SDKBundleSettings, (),
                        socialAppId, attributionAPIkey, attributionSecretkey))
 
 std::optional<SDKBundleSettings> SDKBundleSettings::Load() {
-    using Fields = boost::describe::describe_members<SDKBundleSettings, boost::describe::mod_public>;
+    using Fields =
+        boost::describe::describe_members<SDKBundleSettings, boost::describe::mod_public>;
 
     const Value asset = Resources::Instance().LoadData("SDKBundle/Settings");
     if (!asset) return std::nullopt;

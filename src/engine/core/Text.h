@@ -41,8 +41,7 @@ std::string ToText(T value) {
 
 /// The value's name, or its number when it has none.
 template <class E>
-    requires boost::describe::has_describe_enumerators<E>::value
-std::string ToText(E value) {
+requires boost::describe::has_describe_enumerators<E>::value std::string ToText(E value) {
     const char* name = nullptr;
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto entry) {
         if (!name && entry.value == value) name = entry.name;

@@ -19,7 +19,8 @@ float ReadTime(const Value::Entry& entry) {
 std::vector<Set::Key> ReadKeys(const Value& track) {
     std::vector<Set::Key> keys;
     if (track.IsMap()) {
-        for (const auto& key : track.Entries()) keys.push_back({ReadTime(key), key.value.As<Vec3>()});
+        for (const auto& key : track.Entries())
+            keys.push_back({ReadTime(key), key.value.As<Vec3>()});
         std::ranges::stable_sort(keys, {}, &Set::Key::at);
     } else {
         const float gaps = std::max(static_cast<float>(track.Items().size()) - 1, 1.0f);
@@ -94,7 +95,8 @@ Vec3 AnimationSet::Sample(const State& state, size_t channel, float at) const {
     if (next == keys.begin()) return next->value;
     const Key& last = next[-1];
     if (next == keys.end()) return last.value;
-    return glm::mix(last.value, next->value, Eased(state.ease, (at - last.at) / (next->at - last.at)));
+    return glm::mix(last.value, next->value,
+                    Eased(state.ease, (at - last.at) / (next->at - last.at)));
 }
 
 }  // namespace ham

@@ -33,12 +33,14 @@ Curve Curve::Rounded(const std::vector<Vec3>& corners, float reach) {
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
         const Vec3 before = corners[i - 1], corner = corners[i], after = corners[i + 1];
         // A leg between two corners is shared by them.
-        const float room = std::min(glm::distance(before, corner) / (i == 1 ? 1.0f : 2.0f),
-                                    glm::distance(corner, after) / (i + 2 == corners.size() ? 1.0f : 2.0f));
+        const float room =
+            std::min(glm::distance(before, corner) / (i == 1 ? 1.0f : 2.0f),
+                     glm::distance(corner, after) / (i + 2 == corners.size() ? 1.0f : 2.0f));
         const Vec3 in = MoveTowards(corner, before, std::min(reach, room));
         const Vec3 out = MoveTowards(corner, after, std::min(reach, room));
         const float bend = AngleBetween(corner - before, after - corner);
-        const int pieces = bend > kDegreesPerPiece ? static_cast<int>(bend / kDegreesPerPiece) + 1 : 1;
+        const int pieces =
+            bend > kDegreesPerPiece ? static_cast<int>(bend / kDegreesPerPiece) + 1 : 1;
         // This weight makes the conic through the three points a circular arc.
         const float weight = std::cos(glm::radians(bend) / 2);
         for (int piece = 0; piece <= pieces; ++piece) {

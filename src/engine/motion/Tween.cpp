@@ -45,8 +45,9 @@ namespace {
 
 template <auto Get, auto Set, class T>
 Tween TweenProperty(Node* node, T to, float seconds) {
-    return Tween::To(node->Life(), to, seconds, [node] { return (node->*Get)(); },
-                     [node](T value) { (node->*Set)(value); });
+    return Tween::To(
+        node->Life(), to, seconds, [node] { return (node->*Get)(); },
+        [node](T value) { (node->*Set)(value); });
 }
 
 Tween MoveOnAxis(Node* node, int axis, float to, float seconds) {
@@ -55,7 +56,8 @@ Tween MoveOnAxis(Node* node, int axis, float to, float seconds) {
         position[axis] = value;
         node->SetPosition(position);
     };
-    return Tween::To(node->Life(), to, seconds, [=] { return node->Position()[axis]; }, set);
+    return Tween::To(
+        node->Life(), to, seconds, [=] { return node->Position()[axis]; }, set);
 }
 
 }  // namespace

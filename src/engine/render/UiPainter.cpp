@@ -165,7 +165,8 @@ void UiPainter::PaintSector(const UiBrush& brush, Box box, float amount) {
     }
 }
 
-void UiPainter::PaintText(Vec2 origin, const TextLayout& layout, const TextLook& look, Color color) {
+void UiPainter::PaintText(Vec2 origin, const TextLayout& layout, const TextLook& look,
+                          Color color) {
     if (look.outline) {
         const Color outline = look.outline->WithAlpha(look.outline->a * color.a);
         const float width = std::min(look.outlineWidth, kWidestOutline);

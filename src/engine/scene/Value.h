@@ -110,7 +110,7 @@ private:
     void ConvertParts(std::span<float> parts) const;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Convert(E& out) const {
         const auto value = ParseEnum<E>(Text());
         if (!value) Fail("'" + Text() + "' is not one of the choices");

@@ -24,7 +24,8 @@ void Label::Read(const Value& settings) {
 
     // White text gets an outline unasked, as it would be lost on most backgrounds.
     SetColor(settings.Get("color", kWhite));
-    const auto outline = GetColor() == kWhite ? Resources::Instance().FindColor("ink") : std::nullopt;
+    const auto outline =
+        GetColor() == kWhite ? Resources::Instance().FindColor("ink") : std::nullopt;
     m_look.outline = ReadOptionalColor(settings["outline"], outline);
     settings.Read("outlineWidth", m_look.outlineWidth);
     settings.Read("drop", m_look.shadowDrop);

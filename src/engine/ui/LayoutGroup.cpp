@@ -96,7 +96,8 @@ void GridLayout::Place(const std::vector<Rect*>& children) {
 
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
-        const float width = Span(std::min(columns, count - row * columns), m_cellSize.x, Spacing().x);
+        const float width =
+            Span(std::min(columns, count - row * columns), m_cellSize.x, Spacing().x);
         const Vec2 first = origin + Vec2(0, height - m_cellSize.y) - Vec2(width, height) * Align();
         Rect& child = *children[size_t(i)];
         child.SetSize(m_cellSize);

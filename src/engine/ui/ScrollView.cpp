@@ -114,8 +114,8 @@ void ScrollView::Coast(float seconds) {
     m_velocity = std::abs(m_velocity * kept) < kRestSpeed ? 0 : m_velocity * kept;
 
     const float excess = excessOf(offset);
-    const float left = std::clamp(excess, -kLongestStretch, kLongestStretch) *
-                       std::exp(-kSpringRate * seconds);
+    const float left =
+        std::clamp(excess, -kLongestStretch, kLongestStretch) * std::exp(-kSpringRate * seconds);
     MoveContent(offset - excess + (std::abs(left) > kRestDistance ? left : 0));
 }
 

@@ -54,7 +54,8 @@ void UiEvents::Update() {
         Release(hit, input.PointerCancelled());
     }
 
-    if (ScrollView* view = input.HasWheel() ? ScrollerOf(hit) : nullptr) view->Roll(input.TakeWheel());
+    if (ScrollView* view = input.HasWheel() ? ScrollerOf(hit) : nullptr)
+        view->Roll(input.TakeWheel());
 }
 
 void UiEvents::Hover(Node* hit) {

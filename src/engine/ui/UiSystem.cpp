@@ -53,7 +53,8 @@ void UiSystem::UpdateLayout() {
         if (element->IsRunning()) element->Arrange();
         element->m_awaitsLayout = false;
     }
-    m_awaitingLayout.erase(m_awaitingLayout.begin(), m_awaitingLayout.begin() + std::ptrdiff_t(done));
+    m_awaitingLayout.erase(m_awaitingLayout.begin(),
+                           m_awaitingLayout.begin() + std::ptrdiff_t(done));
 }
 
 // An insertion sort: it is stable, allocates nothing, and the order seldom changes.
@@ -147,7 +148,8 @@ std::optional<UiPlacement> UiSystem::PlacementOf(const Node& node) const {
     if (!placement) return std::nullopt;
 
     const Box box = Rect::BoxOf(&node);
-    UiElement::ForEachOn(node, [&](const UiElement& element) { element.Restrict(*placement, box); });
+    UiElement::ForEachOn(node,
+                         [&](const UiElement& element) { element.Restrict(*placement, box); });
     return placement;
 }
 

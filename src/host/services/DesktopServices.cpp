@@ -19,9 +19,10 @@ namespace {
 SystemLanguage LanguageOf(const SDL_Locale& locale) {
     using enum SystemLanguage;
     constexpr std::pair<std::string_view, SystemLanguage> kByCode[]{
-        {"de", German},  {"en", English},  {"es", Spanish},    {"fr", French},     {"id", Indonesian},
-        {"it", Italian}, {"ja", Japanese}, {"ko", Korean},     {"pt", Portuguese}, {"ru", Russian},
-        {"th", Thai},    {"tr", Turkish},  {"vi", Vietnamese}, {"zh", Chinese},
+        {"de", German},     {"en", English}, {"es", Spanish},  {"fr", French},
+        {"id", Indonesian}, {"it", Italian}, {"ja", Japanese}, {"ko", Korean},
+        {"pt", Portuguese}, {"ru", Russian}, {"th", Thai},     {"tr", Turkish},
+        {"vi", Vietnamese}, {"zh", Chinese},
     };
     const std::string_view country = locale.country ? locale.country : "";
     for (const auto& [code, language] : kByCode) {
@@ -34,7 +35,8 @@ SystemLanguage LanguageOf(const SDL_Locale& locale) {
 
 class DesktopDevice final : public Device {
     SystemLanguage Language() const override {
-        const std::unique_ptr<SDL_Locale, void (*)(void*)> first{SDL_GetPreferredLocales(), SDL_free};
+        const std::unique_ptr<SDL_Locale, void (*)(void*)> first{SDL_GetPreferredLocales(),
+                                                                 SDL_free};
         return first && first->language ? LanguageOf(*first) : SystemLanguage::Unknown;
     }
     std::string OperatingSystem() const override { return SDL_GetPlatform(); }
@@ -104,7 +106,8 @@ class LoggedAttribution final : public AttributionService {
         LogEvent("Attribution", name, params);
     }
     void Revenue(const AdRevenue& record) override {
-        Log::Info("Attribution: {} {} from {}", record.revenue, record.currencyCode, record.network);
+        Log::Info("Attribution: {} {} from {}", record.revenue, record.currencyCode,
+                  record.network);
     }
 };
 

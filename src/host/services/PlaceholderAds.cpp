@@ -57,7 +57,9 @@ private:
         Part("Countdown")->SetActive(true);
         for (float left = kWatchSeconds; left > 0; left -= Time::RealDelta()) {
             Part("Countdown/imgFill")->Get<Image>()->SetFillAmount(1 - left / kWatchSeconds);
-            Part("Countdown/Text")->Get<Label>()->SetText(fmt::format("Reward in {}", std::ceil(left)));
+            Part("Countdown/Text")
+                ->Get<Label>()
+                ->SetText(fmt::format("Reward in {}", std::ceil(left)));
             co_await NextFrame();
             if (m_dismissed) co_return;
         }

@@ -21,7 +21,9 @@ enum class ProductType { Consumable, NonConsumable };
 struct IAPData {
     /// The days without ads that it grants; 0 for a product of another kind.
     constexpr int NoAdsDays() const {
-        return rewardType == IAPRewardType::NoAds2 ? 2 : rewardType == IAPRewardType::NoAds7 ? 7 : 0;
+        return rewardType == IAPRewardType::NoAds2   ? 2
+               : rewardType == IAPRewardType::NoAds7 ? 7
+                                                     : 0;
     }
 
     std::string_view id;

@@ -181,7 +181,7 @@ void TruckView::ToTransport() {
 
     m_state = TruckState::Unloading;
     Tween::Rotate(GetNode(), kUnloadAngles, kUnloadTurnTime);
-    DriveOffPath(m_officeView->DownPos()).OnComplete([this] {
+    DriveOffPath(m_officeView->DownPos()).Linear().OnComplete([this] {
         Send::SendMsg(SendType::AddUnloadTruck, this);
     });
 }
