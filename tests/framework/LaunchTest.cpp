@@ -2,8 +2,6 @@
 
 #include "base/LocalSave.h"
 #include "engine/core/Screen.h"
-#include "engine/ui/AlphaGroup.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/GameStateMgr.h"
@@ -38,22 +36,6 @@ TEST(Launch, GoesFromTheTitleCardToTheMainWindowAndOnlyThenTicks) {
     game.SettleWindows();
     EXPECT_FALSE(game.Find<LoadingWindow>()->IsActive());
     EXPECT_THAT(spy.Take(), ElementsAre(Key(LangChange), Key(StartBattle), Key(RefreshSecondTime)));
-}
-
-TEST(Launch, TheTitleCardStaysLongEnoughToBeReadAndThenFades) {
-    GameSetup setup = AfterTutorial();
-    setup.skipLoading = false;
-    GameDriver game{setup};
-    game.Run(0.95f);
-    ASSERT_THAT(WindowMgr::OpenList(), ElementsAre("MainWindow"));
-    const Node* card = game.Find<LoadingWindow>();
-    EXPECT_EQ(card->Get<AlphaGroup>()->Alpha(), 1);
-    EXPECT_TRUE(UiSystem::Instance().Raycast(Screen::Instance().size / 2.0f)->IsWithin(card));
-
-    game.Run(0.2f);
-    EXPECT_THAT(card->Get<AlphaGroup>()->Alpha(), testing::FloatNear(0.5f, 0.4f));
-    game.Run(0.3f);
-    EXPECT_FALSE(card->IsActive());
 }
 
 TEST(Launch, GoesOnWithoutAnyOneTable) {

@@ -16,7 +16,6 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/BattleMgr.h"
 #include "framework/core/CurrencyMgr.h"
-#include "framework/ui/LoadingWindow.h"
 #include "framework/ui/QJMsgTipWindow.h"
 
 namespace ham {
@@ -106,7 +105,6 @@ void GameDriver::Start() {
     Scene::Instance().Instantiate(m_setup.scene);
     const auto playing = [] { return BattleMgr::Instance().State() == BattleState::Game; };
     if (!m_setup.skipLoading) return;
-    LoadingWindow::Instance().GetNode()->Get<WindowInfo>()->leastTime = 0;
     if (!RunUntil(playing)) ReportFailure("The game never finished loading");
 }
 

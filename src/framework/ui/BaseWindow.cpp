@@ -1,6 +1,5 @@
 #include "framework/ui/BaseWindow.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AlphaGroup.h"
 #include "framework/core/LocalAssetMgr.h"
@@ -30,7 +29,6 @@ void BaseWindow::AddCloseCatcher() {
 void BaseWindow::DoOpen() {
     const OpenAnimType type = Info().openAnimType;
     m_hasOpen = true;
-    m_openedAt = Time::RealNow();
     m_tweener.Kill();
     ReleaseMask();
     m_root->SetLocalPosition(type == OpenAnimType::Position ? Info().openPos : Vec3{0});
@@ -56,13 +54,6 @@ void BaseWindow::DoClose() {
     OnPreClose();
     if (m_hasOpen) return;
 
-    const auto stay = static_cast<float>(m_openedAt + Info().leastTime - Time::RealNow());
-    if (stay <= 0) return Leave();
-    m_tweener = Tween::Run(m_root->Life(), stay, [](float) {});
-    m_tweener.InRealTime().OnComplete([this] { Leave(); });
-}
-
-void BaseWindow::Leave() {
     const OpenAnimType type = Info().closeAnimType;
     m_alphaGroup->SetBlocks(false);
     if (type == OpenAnimType::Position) m_shown = 1;

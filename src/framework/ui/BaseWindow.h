@@ -54,7 +54,6 @@ private:
     void AddCloseCatcher();
     void DoOpen();
     void DoClose();
-    void Leave();
     void FinishClose();
     /// Takes m_shown to `shown`, and then calls `done`.
     void Animate(OpenAnimType type, float shown, void (BaseWindow::*done)());
@@ -66,8 +65,6 @@ private:
     AlphaGroup* m_alphaGroup = nullptr;
     MaskItemView* m_mask = nullptr;
     bool m_hasOpen = false;
-    /// In real time.
-    double m_openedAt = 0;
     /// How far the window has appeared, from 0 to 1.
     float m_shown = 0;
     Tween m_tweener;

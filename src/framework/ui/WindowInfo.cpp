@@ -9,7 +9,6 @@ void WindowInfo::Read(const Value& settings) {
     settings.Read("openAnimType", openAnimType);
     settings.Read("closeAnimType", closeAnimType);
     settings.Read("animTime", animTime);
-    settings.Read("leastTime", leastTime);
     settings.Read("closeOnEmpty", closeOnEmpty);
     settings.Read("mask", mask);
     settings.Read("defaultPos", defaultPos);

@@ -20,8 +20,6 @@ public:
     OpenAnimType openAnimType = OpenAnimType::None;
     OpenAnimType closeAnimType = OpenAnimType::None;
     float animTime = 0.3f;
-    /// Closed sooner than this many seconds after opening, it stays as it is for the rest of them.
-    float leastTime = 0;
     /// A tap beside its content closes it.
     bool closeOnEmpty = false;
     /// It dims what lies behind it.
