@@ -55,6 +55,24 @@ TEST(AdLoading, BacksOffWithoutFillAndStartsAfreshAfterASuccess) {
     EXPECT_THAT(retryGaps(4), Pointwise(DoubleNear(0.1), {0, 0, 1 + 2, 0}));
 }
 
+TEST(AdLoading, AfterASpellWithoutFillAdsAreBackWithinAMinuteOrSo) {
+    struct Case {
+        float spell;
+        double mostWait;
+    };
+    // Early retries still come quickly. Later ones never wait longer than 64 s, so the first after
+    // the fill comes by then; without that ceiling, five minutes without fill cost twelve more.
+    for (const auto& [spell, mostWait] : {Case{10, 13}, {300, 65}, {4200, 65}, {18000, 65}}) {
+        BundleDriver game{{.services = {.fill = false}, .frameTime = 0.25f}};
+        game.Run(spell);
+        game.Fakes().script.fill = true;
+        const double filled = Time::Now();
+        EXPECT_TRUE(game.RunUntil([&] { return game.Ads().IsRewardADReady(); }, 1000));
+        EXPECT_LE(Time::Now() - filled, mostWait) << "after " << spell << " s without fill";
+        EXPECT_TRUE(game.Ads().IsInterstitialADReady());
+    }
+}
+
 TEST(RewardedAd, ReportsItsWholeLifeAndCallsBackAMomentAfterTheReward) {
     BundleDriver game{
         {.save = {{"PLAYER_AD_COUNT", 4}}, .services = {.adValue = {1'234'567, "USD"}}}};
