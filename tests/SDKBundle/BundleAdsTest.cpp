@@ -122,6 +122,58 @@ TEST(RewardedAd, RequestsThatFindNothingAreReportedAtMostEveryFiveSeconds) {
     }
 }
 
+TEST(SilentAd, IsGivenUpAfterAMinuteInFrontOfThePlayerAndWhatItSaysLaterIsNotHeard) {
+    struct Case {
+        bool rewarded;
+        std::vector<std::string> steps;
+    };
+    const std::string silence = "No answer from the ad";
+    for (const auto& [rewarded, steps] :
+         {Case{true,
+               {"ad_Test_Reward_FailedShow", "ad_Total_Reward_FailedShow:" + silence,
+                "ad_Total_Reward_Request", "ad_Total_Reward_Loaded"}},
+          Case{false,
+               {"ad_Total_Interstitial_FailedShow:" + silence, "ad_Total_Interstitial_Request",
+                "ad_Total_Interstitial_Loaded"}}}) {
+        BundleDriver game{WithSettings("enableOpenIntervalTime: false")};
+        game.Run(2);
+        game.Fakes().script.ending = AdEnding::Silent;
+        std::string heard;
+        if (rewarded) {
+            game.Ads().ShowRewardAD(
+                "Test", [&] { heard += "done"; }, [&] { heard += "failed"; });
+        } else {
+            game.Ads().ShowInterstitialAD();
+        }
+        // While an ad covers the game, a phone pauses it or takes its focus, and the desktop's
+        // card stops game time: however long that lasts, the ad is being watched.
+        game.PauseFor(std::chrono::minutes{10});
+        App::Current().SetFocused(false);
+        game.Run(100);
+        App::Current().SetFocused(true);
+        Time::SetScale(0);
+        game.Run(100);
+        Time::SetScale(1);
+        game.Run(59);
+        game.TakeAdSteps();
+        EXPECT_EQ(game.CountLog("said nothing"), 0);
+
+        game.Run(2);
+        EXPECT_EQ(game.CountLog(fmt::format("【The {} ad said nothing for 60 s and is given up",
+                                            rewarded ? "Reward" : "Interstitial")),
+                  1);
+        EXPECT_EQ(game.TakeAdSteps(), steps);
+        EXPECT_EQ(heard, rewarded ? "failed" : "");
+        EXPECT_TRUE(rewarded ? game.Ads().IsRewardADReady() : game.Ads().IsInterstitialADReady());
+
+        game.Fakes().script.ending = AdEnding::RewardThenClose;
+        game.Run(2);
+        EXPECT_EQ(heard, rewarded ? "failed" : "");
+        EXPECT_EQ(game.Ads().RewardAdCount(), 0);
+        EXPECT_THAT(game.TakeAdSteps(), IsEmpty());
+    }
+}
+
 TEST(Interstitial, HoldsOffAfterOpeningAndBetweenAds) {
     BundleDriver game{{.services = {.adSeconds = 4}, .frameTime = 0.05f}};
     EXPECT_NEAR(SecondsToInterstitial(game), 180, 0.2);
