@@ -23,7 +23,7 @@ public:
         if (m_requestCount > 0) {
             m_waitTime += std::min(std::ldexp(1.0f, m_requestCount - 1), MAX_FAIL_TIME);
         }
-        m_requestCount = std::min(m_requestCount + 1, kLastDoubling);
+        ++m_requestCount;
     }
 
     void RemoveFailTime() { *this = {}; }
@@ -32,8 +32,6 @@ private:
     static constexpr float DELAY_TIME = 1;
     /// As long as the ad networks' own guides let a retry wait.
     static constexpr float MAX_FAIL_TIME = 64;
-    /// The failure count at which the wait reaches MAX_FAIL_TIME; counting on would overflow.
-    static constexpr int kLastDoubling = 8;
 
     float m_waitTime = 0;
     /// Failures since the last success.
