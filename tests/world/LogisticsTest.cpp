@@ -35,6 +35,14 @@ GameSetup WithPile(int count) {
     return AfterTutorial().With("1_StationCapacity", 50).With("Statio_CurItemCount_1_0", count);
 }
 
+/// Five stations with as many goods each, and five forklifts, at ten frames a second.
+GameSetup BusyPlant(int pile) {
+    GameSetup setup = WithPile(pile).With("1_MachineLv", 5).With("1_ForkliftCount", 5);
+    for (int i = 1; i < 5; ++i) setup.save[Util::GetSaveKey("Statio_CurItemCount", 1, i)] = pile;
+    setup.frameTime = 0.1f;
+    return setup;
+}
+
 MachineView& Hall() {
     return *MachineViewMgr::Instance().ItemView();
 }
@@ -334,13 +342,7 @@ int GoodsOwned() {
 }
 
 TEST(Dispatch, ABusyPlantLosesNoGoodsAndSellsNoneTwiceOverSwitchesQuitsAndKills) {
-    GameSetup setup = WithoutTrucks(WithPile(40))
-                          .With("WORLD_UNLOCK_KEY_2", 1)
-                          .With("1_MachineLv", 5)
-                          .With("1_ForkliftCount", 5);
-    for (int i = 1; i < 5; ++i) setup.save[Util::GetSaveKey("Statio_CurItemCount", 1, i)] = 40;
-    setup.frameTime = 0.1f;
-    GameDriver game{setup};
+    GameDriver game{WithoutTrucks(BusyPlant(40)).With("WORLD_UNLOCK_KEY_2", 1)};
     const int owned = GoodsOwned();
     ASSERT_EQ(owned, 200);
 
@@ -412,13 +414,7 @@ TEST(Dispatch, TheFirstHamLeadsTheTutorialFromThePressToItsSale) {
 
 // Orders are sized on the assumption that a forklift delivers a load every 20 seconds.
 TEST(Dispatch, TheYardKeepsUpWithFiveBusyForklifts) {
-    GameSetup setup = WithPile(500)
-                          .With("1_MachineLv", 5)
-                          .With("1_ForkliftCount", 5)
-                          .With("1_ForkliftCapacity", 5);
-    for (int i = 1; i < 5; ++i) setup.save[Util::GetSaveKey("Statio_CurItemCount", 1, i)] = 500;
-    setup.frameTime = 0.1f;
-    Dispatch game{setup};
+    Dispatch game{BusyPlant(500).With("1_ForkliftCapacity", 5)};
     game.Run(20);
 
     BusSpy sales{SendType::AddOrder};

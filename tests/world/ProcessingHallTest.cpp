@@ -174,12 +174,14 @@ TEST(ProcessingHall, AZipLineCarcassCutsInAndTheNextWaitsForRoom) {
     TimeUntil(game, second, PathState::Peel);
 }
 
+/// The stage of a carcass at which a world switch comes, and how long into it.
+constexpr std::pair<PathState, float> kSwitchMoments[] = {{PathState::Idle, 0.8f},
+                                                          {PathState::Peel, 9.0f},
+                                                          {PathState::Cut, 7.0f},
+                                                          {PathState::OutCut, 2.5f}};
+
 TEST(ProcessingHall, AWorldSwitchEndsAllWorkAndThePoolHandsBackAFreshCarcass) {
-    // The stage at which the switch comes, and how long into it.
-    for (const auto& [stage, delay] : {std::pair{PathState::Idle, 0.8f},
-                                       {PathState::Peel, 9.0f},
-                                       {PathState::Cut, 7.0f},
-                                       {PathState::OutCut, 9.0f}}) {
+    for (const auto& [stage, delay] : kSwitchMoments) {
         SCOPED_TRACE(ToText(stage));
         GameDriver game{QuietHall()};
         const Node* oldHall = MachineViewMgr::Instance().ItemView()->GetNode();
@@ -221,11 +223,7 @@ bool HallIsEmpty() {
 }
 
 TEST(ProcessingHall, ItsCarcassesComeBackWhenItsWorldIsShownAgainAndGiveAllTheirMeatOnce) {
-    // The stage of the first carcass at the switch, and how long into it.
-    for (const auto& [stage, delay] : {std::pair{PathState::Idle, 0.8f},
-                                       {PathState::Peel, 9.0f},
-                                       {PathState::Cut, 7.0f},
-                                       {PathState::OutCut, 2.5f}}) {
+    for (const auto& [stage, delay] : kSwitchMoments) {
         SCOPED_TRACE(ToText(stage));
         GameDriver game{QuietHall()};
         BusSpy stock{SendType::AddMachineProductCount};
