@@ -342,7 +342,9 @@ int GoodsOwned() {
 }
 
 TEST(Dispatch, ABusyPlantLosesNoGoodsAndSellsNoneTwiceOverSwitchesQuitsAndKills) {
-    GameDriver game{WithoutTrucks(BusyPlant(40)).With("WORLD_UNLOCK_KEY_2", 1)};
+    GameSetup setup = WithoutTrucks(BusyPlant(40)).With("WORLD_UNLOCK_KEY_2", 1);
+    setup.services.fill = false;  // With no ad to show, none brings a gift: all coins are sales.
+    GameDriver game{setup};
     const int owned = GoodsOwned();
     ASSERT_EQ(owned, 200);
 
