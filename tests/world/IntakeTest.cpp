@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/render/Particles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "framework/core/CurrencyMgr.h"
@@ -9,6 +10,7 @@
 #include "monetisation/boosts/ADUpType.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/Plant.h"
+#include "world/office/OfficeMgr.h"
 #include "world/product/ExcavatorView.h"
 #include "world/product/ProductMgr.h"
 #include "world/product/ProductViewMgr.h"
@@ -321,6 +323,31 @@ TEST(Intake, ATapOpensItsWindowAndAnUpgradeShowsOnTheStation) {
     EXPECT_TRUE(Part("Shockroom/Level/Batteries")->IsActive());
     EXPECT_EQ(Part("Shockroom")->LocalScale(), Vec3{1});
     EXPECT_FLOAT_EQ(Station().Speed(), 2);
+}
+
+TEST(Intake, OnlyItsOwnUpgradesShowOnTheStations) {
+    GameDriver game{AfterTutorial().With("1_ExcavatorCount", 2)};
+    const struct {
+        BaseUpgradeData* item;
+        bool shows;
+        bool pops;
+    } cases[] = {
+        {OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice), false, false},
+        {OfficeMgr::Instance().GetData(OfficeDataType::ForkliftSpeed), false, false},
+        {OfficeMgr::Instance().GetData(OfficeDataType::TruckSpeed), false, false},
+        {ProductMgr::Instance().GetData(ProductDataType::ExcavatorCapacity), true, false},
+        {ProductMgr::Instance().GetData(ProductDataType::ExcavatorSpeed), true, true},
+    };
+    for (const auto& [item, shows, pops] : cases) {
+        SCOPED_TRACE(item->GetDes());
+        game.Run(3);
+        item->TryUpgrade(true);
+        for (int index = 0; index < 2; ++index) {
+            const Node* model = Station(index).GetNode()->Find("Model/Model/unlock");
+            EXPECT_EQ(model->Find("HealOnce02")->Get<Particles>()->IsPlaying(), shows);
+            EXPECT_EQ(model->Find("Shockroom")->LocalScale() != Vec3{1}, pops);
+        }
+    }
 }
 
 TEST(Stroller, WalksLeftFirstAndThenBack) {
