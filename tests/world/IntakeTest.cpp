@@ -114,6 +114,30 @@ TEST(Intake, StunsUntilTheBarIsHalfFullAndCountsACarcassEvery27Seconds) {
     EXPECT_EQ(Hanging(), 3);
 }
 
+TEST(Intake, TheStunnedCarcassKeelsOverOntoItsSideByTheShockPoint) {
+    GameDriver game{Intake(1, 1)};
+    ASSERT_TRUE(game.RunUntil([] { return Carcasses() == 1; }));
+    const Node* carcass = Shown("DiePig(Clone)").front();
+
+    // It shakes and waits for 0.2 s, and then turns and slides for 0.5 s at speed 1.
+    game.Run(0.15f);
+    const Vec3 shaken = carcass->Position();
+    game.Run(0.3f);
+    const Vec3 sliding = carcass->Position();
+    game.Run(0.3f);
+
+    const Vec3 model = carcass->Child(0)->LocalPosition();
+    ASSERT_NE(model.y, 0) << "the carcass model's node lies by its hooves";
+    const Vec3 shock = Part("elecPos")->Position();
+    const Vec3 placed{Part("enterPos")->Position().x + model.x,
+                      Part("enterPos")->Position().y - model.y, shock.z + model.z - 0.4f};
+    const Vec3 lying{shock.x + model.y, placed.y, placed.z};
+    EXPECT_NEAR(glm::distance(shaken, placed), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(sliding, glm::mix(placed, lying, 0.5f)), 0, 0.1f);
+    EXPECT_NEAR(glm::distance(carcass->Position(), lying), 0, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(carcass->Rotation(), FromEuler({0, -180, -90}))), 1, 1e-5f);
+}
+
 TEST(Intake, WorksTwiceAsFastWhileTheTutorialWaitsForTheTruck) {
     GameDriver game;
     using enum BaseTutorialState;
