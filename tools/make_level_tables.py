@@ -86,6 +86,7 @@ def unit_of(amount):
 
 
 def shown_step(amount):
+    """The difference between two neighbouring figures that the game may print near an amount."""
     return 1 if amount < 1000 else unit_of(amount) / 100
 
 
@@ -116,10 +117,13 @@ def list_price(column, price):
         charge = price * charge_per_coin
         step = shown_step(charge)
         below = math.floor(charge / step) * step
-        for edge in (math.floor(below / charge_per_coin), math.ceil((below + step / 2) / charge_per_coin)):
-            candidates.update(range(max(1, edge - 2), edge + 3))
-    return min((whole for whole in candidates if pays(column, whole)),
-               key=lambda whole: (abs(whole - price), whole))
+        for edge in (below, below + step / 2):
+            whole = round(edge / charge_per_coin)
+            candidates.update(range(max(1, whole - 2), whole + 3))
+    paying = [whole for whole in candidates if pays(column, whole)]
+    if not paying:
+        raise ValueError(f"No price near {price:.0f} of {column} can be paid as it is shown")
+    return min(paying, key=lambda whole: (abs(whole - price), whole))
 
 
 def write(name, comment, columns, rows):
