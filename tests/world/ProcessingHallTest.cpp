@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/motion/Path.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
@@ -14,6 +15,7 @@
 #include "world/camera/CameraViewMgr.h"
 #include "world/logistics/SimpleMoveProxy.h"
 #include "world/machine/MachineMgr.h"
+#include "world/office/OfficeMgr.h"
 #include "world/upgrade/MachineUpgradeWindow.h"
 
 namespace ham {
@@ -360,6 +362,26 @@ TEST(ProcessingHall, TapsOpenTheRowsOfTheMachineOrOfTheHallAroundIt) {
     EXPECT_EQ(rowsAfterTapAt(InHall("CutMachine/Machine0")), 2);
     EXPECT_EQ(rowsAfterTapAt(InHall("Model/smelter")), 5);
     EXPECT_EQ(rowsAfterTapAt(game.Spawn("at: [16, 0, 27]")), 5) << "the office";
+}
+
+TEST(ProcessingHall, OnlyItsOwnUpgradesShowOnTheBuilding) {
+    GameDriver game{AfterTutorial()};
+    const struct {
+        BaseUpgradeData* item;
+        bool shows;
+    } cases[] = {
+        {OfficeMgr::Instance().GetData(OfficeDataType::TruckSpeed), false},
+        {OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice), false},
+        {OfficeMgr::Instance().GetData(OfficeDataType::ForkliftSpeed), false},
+        {MachineMgr::Instance().GetData(MachineDataType::ForkliftCapacity), false},
+        {MachineMgr::Instance().GetData(MachineDataType::ProductSpeed), true},
+    };
+    for (const auto& [item, shows] : cases) {
+        SCOPED_TRACE(item->GetDes());
+        game.Run(3);
+        item->TryUpgrade(true);
+        EXPECT_EQ(InHall("Model/HealOnce02")->Get<Particles>()->IsPlaying(), shows);
+    }
 }
 
 }  // namespace

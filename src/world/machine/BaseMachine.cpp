@@ -96,8 +96,8 @@ void BaseMachine::FreshFill(float fill) {
 
 void BaseMachine::OnMachineUpgrade(const Payload& msg) {
     FreshLevel();
-    if (msg.IsEmpty() || !m_speed) return;
-    if (msg.GetByNumber<MachineDataType>(0) == m_speed->Type()) m_upgradeFX->Play();
+    if (!m_speed || !msg.Holds<MachineDataType>(0)) return;
+    if (msg.Get<MachineDataType>(0) == m_speed->Type()) m_upgradeFX->Play();
 }
 
 void BaseMachine::OnMouseClickUp() {

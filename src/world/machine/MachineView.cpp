@@ -117,10 +117,11 @@ void MachineView::RefreshArrow() {
                         m_curMachineInfo.CanUpgradeCheck("Cut"));
 }
 
-// The office's upgrades come by the same message, and are read by their numbers too.
+// The office sends this message too, with types of its own, which are none of the building's
+// concern: its own refresh comes with `OfficeUpgrade`.
 void MachineView::MachineUpgrade(const Payload& msg) {
-    if (msg.IsEmpty()) return;
-    const auto type = msg.GetByNumber<MachineDataType>(0);
+    if (!msg.Holds<MachineDataType>(0)) return;
+    const auto type = msg.Get<MachineDataType>(0);
     if (type == MachineDataType::MachineLv || type == MachineDataType::ProductSpeed) {
         m_upgradeFX->Play();
     }

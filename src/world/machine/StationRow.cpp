@@ -61,9 +61,9 @@ void StationRow::OnProductItem(const Payload& msg) {
 
 void StationRow::OnMachineUpgrade(const Payload& msg) {
     RefreshMachine();
-    if (msg.IsEmpty()) return;
+    if (!msg.Holds<MachineDataType>(0)) return;
 
-    const auto type = msg.GetByNumber<MachineDataType>(0);
+    const auto type = msg.Get<MachineDataType>(0);
     for (StationView& station : m_stationList) {
         if (type == MachineDataType::ProductSpeed) station.RefreshData();
         if (type == MachineDataType::StationCapacity) station.OnUpgrade();

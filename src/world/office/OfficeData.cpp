@@ -81,8 +81,8 @@ bool OfficeData::IsTutorial() const {
 
 void OfficeData::OnUpgraded() {
     ReportMission(RefData().MissionType);
-    // The other two buildings list office items in their windows, so they hear of this too, and
-    // read the type as the one of their own family that has the same number.
+    // The other two buildings list office items in their windows, so they hear of this too. The
+    // type is the office's own, and none of theirs: their views play nothing for it.
     Send::SendMsg(SendType::OfficeUpgrade, Type());
     Send::SendMsg(SendType::MachineUpgrade, Type());
     Send::SendMsg(SendType::ProductUpgrade, Type());
