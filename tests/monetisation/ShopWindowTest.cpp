@@ -106,6 +106,14 @@ TEST(ShopWindow, TheLastFreeChestTakesAnAdAndLeavesTheCountdown) {
     game.Run(2);
     EXPECT_LT(game.Text<ShopWindow>(InChest("Free", "TimeLock/txtTime")), before);
     EXPECT_FALSE(game.CanTap(game.Find<ShopWindow>(InChest("Free", "btnBuy"))));
+
+    // The countdown ends in the next day's allowance.
+    game.WallClock().now = std::chrono::sys_days{std::chrono::year{2024} / 1 / 15} - 2s;
+    game.Run(1);
+    EXPECT_EQ(game.Text<ShopWindow>(InChest("Free", "btnBuy/layout/Text")), "Free[0/5]");
+    game.Run(2);
+    EXPECT_EQ(game.Text<ShopWindow>(InChest("Free", "btnBuy/layout/Text")), "Free[5/5]");
+    EXPECT_TRUE(game.CanTap(game.Find<ShopWindow>(InChest("Free", "btnBuy"))));
 }
 
 TEST(ShopWindow, TheItemPopupShowsHowNearThePriceIsAndSellsALockedItem) {

@@ -81,9 +81,10 @@ TEST(Chests, TheAllowanceIsRenewedOnceADayWhetherTheGameRunsResumesOrStarts) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
+        // At once, before the clock has recorded the first day.
         GameDriver game{AfterTutorial()};
-        game.Run(3);
         for (int i = 0; i <= ChestMgr::MAX_FREE_COUNT; ++i) Chests().GetFreeChest();
+        game.Run(3);
         game.RestartAfter(1h);
         game.PauseFor(1h);
         game.Run(3);
