@@ -4,9 +4,12 @@
 Tune the curves below and run the script. The other tables are edited by hand.
 """
 
+import decimal
 import itertools
+import math
 import pathlib
 import string
+import struct
 
 REFDATA = pathlib.Path(__file__).resolve().parent.parent / "assets" / "refdata"
 
@@ -56,12 +59,71 @@ COSTS = {
 }
 TOP_LEVEL = 100
 
+# What the game charges for a list price: 0.7 of it in single precision, widened to a double, so
+# that a price sits a hair below its round figure. The pallets of a station pay for three steps of
+# the column that the speeds share, and the supply barn's speed is paid in full.
+COST_MUL = struct.unpack("f", struct.pack("f", 0.7))[0]
+CHARGES = {
+    "Station1Capacity": (lambda price: price * COST_MUL, lambda price: price * 3 * COST_MUL),
+    "RigSpeed": (lambda price: price,),
+}
+DEFAULT_CHARGES = (lambda price: price * COST_MUL,)
+
 # Copies that a card needs for level 2, and how many more for each level after it.
 CARD_EXP = {"Common": (3, 3), "Rare": (2, 2), "Epic": (2, 1)}
 TOP_CARD_LEVEL = 30
 
 # A double reaches 1.8e308, which is 102 divisions by 1000; the game never shows the last row.
 UNIT_ROWS = 103
+
+
+def unit_of(amount):
+    """The thousands, millions and so on in which the game prints an amount."""
+    unit = 1
+    while amount >= 1000 * unit:
+        unit *= 1000
+    return unit
+
+
+def shown_step(amount):
+    """The difference between two neighbouring figures that the game may print near an amount."""
+    return 1 if amount < 1000 else unit_of(amount) / 100
+
+
+def shown(amount):
+    """The amount that the game prints for a price: a whole number below 1000, and from there on at
+    most two decimals of thousands, millions and so on, rounded half up from 15 digits."""
+    unit = unit_of(amount)
+    digits = decimal.Decimal(f"{amount / unit:.14e}")
+    places = decimal.Decimal(1) if unit == 1 else decimal.Decimal("0.01")
+    return digits.quantize(places, rounding=decimal.ROUND_HALF_UP) * unit
+
+
+def pays(column, price):
+    """Whether a purse that holds each charge as it is shown can pay it."""
+    charges = [charge(float(price)) for charge in CHARGES.get(column, DEFAULT_CHARGES)]
+    return all(decimal.Decimal(charge) <= shown(charge) for charge in charges)
+
+
+def list_price(column, price):
+    """The whole price nearest to `price` whose charges can be paid from the figures shown."""
+    if price == 0:
+        return 0
+    # A charge pays when it lies in the upper half of a step of the figures shown, or on a step.
+    # Near `price`, and at the nearest such places for each charge on either side, is one that does.
+    candidates = set(range(max(1, math.floor(price) - 200), math.floor(price) + 202))
+    for charge_of in CHARGES.get(column, DEFAULT_CHARGES):
+        charge_per_coin = charge_of(1.0)
+        charge = price * charge_per_coin
+        step = shown_step(charge)
+        below = math.floor(charge / step) * step
+        for edge in (below, below + step / 2):
+            whole = round(edge / charge_per_coin)
+            candidates.update(range(max(1, whole - 2), whole + 3))
+    paying = [whole for whole in candidates if pays(column, whole)]
+    if not paying:
+        raise ValueError(f"No price near {price:.0f} of {column} can be paid as it is shown")
+    return min(paying, key=lambda whole: (abs(whole - price), whole))
 
 
 def write(name, comment, columns, rows):
@@ -72,7 +134,7 @@ def write(name, comment, columns, rows):
 
 def main():
     for name, costs in COSTS.items():
-        rows = [[level] + [round(cost(level)) for cost in costs.values()]
+        rows = [[level] + [list_price(column, cost(level)) for column, cost in costs.items()]
                 for level in range(1, TOP_LEVEL + 1)]
         write(name, "List price of the step from each level to the next.", ["Lv", *costs], rows)
 

@@ -55,6 +55,24 @@ TEST(AdLoading, BacksOffWithoutFillAndStartsAfreshAfterASuccess) {
     EXPECT_THAT(retryGaps(4), Pointwise(DoubleNear(0.1), {0, 0, 1 + 2, 0}));
 }
 
+TEST(AdLoading, AfterASpellWithoutFillAdsAreBackWithinAMinuteOrSo) {
+    struct Case {
+        float spell;
+        double mostWait;
+    };
+    // Early retries still come quickly. Later ones never wait longer than 64 s, so the first after
+    // the fill comes by then; without that ceiling, five minutes without fill cost twelve more.
+    for (const auto& [spell, mostWait] : {Case{10, 13}, {300, 65}, {4200, 65}, {18000, 65}}) {
+        BundleDriver game{{.services = {.fill = false}, .frameTime = 0.25f}};
+        game.Run(spell);
+        game.Fakes().script.fill = true;
+        const double filled = Time::Now();
+        EXPECT_TRUE(game.RunUntil([&] { return game.Ads().IsRewardADReady(); }, 1000));
+        EXPECT_LE(Time::Now() - filled, mostWait) << "after " << spell << " s without fill";
+        EXPECT_TRUE(game.Ads().IsInterstitialADReady());
+    }
+}
+
 TEST(RewardedAd, ReportsItsWholeLifeAndCallsBackAMomentAfterTheReward) {
     BundleDriver game{
         {.save = {{"PLAYER_AD_COUNT", 4}}, .services = {.adValue = {1'234'567, "USD"}}}};
@@ -101,6 +119,58 @@ TEST(RewardedAd, RequestsThatFindNothingAreReportedAtMostEveryFiveSeconds) {
         game.Ads().ShowRewardAD(
             "Test", [] { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
         EXPECT_EQ(std::ssize(game.TakeAdSteps()), reports);
+    }
+}
+
+TEST(SilentAd, IsGivenUpAfterAMinuteInFrontOfThePlayerAndWhatItSaysLaterIsNotHeard) {
+    struct Case {
+        bool rewarded;
+        std::vector<std::string> steps;
+    };
+    const std::string silence = "No answer from the ad";
+    for (const auto& [rewarded, steps] :
+         {Case{true,
+               {"ad_Test_Reward_FailedShow", "ad_Total_Reward_FailedShow:" + silence,
+                "ad_Total_Reward_Request", "ad_Total_Reward_Loaded"}},
+          Case{false,
+               {"ad_Total_Interstitial_FailedShow:" + silence, "ad_Total_Interstitial_Request",
+                "ad_Total_Interstitial_Loaded"}}}) {
+        BundleDriver game{WithSettings("enableOpenIntervalTime: false")};
+        game.Run(2);
+        game.Fakes().script.ending = AdEnding::Silent;
+        std::string heard;
+        if (rewarded) {
+            game.Ads().ShowRewardAD(
+                "Test", [&] { heard += "done"; }, [&] { heard += "failed"; });
+        } else {
+            game.Ads().ShowInterstitialAD();
+        }
+        // While an ad covers the game, a phone pauses it or takes its focus, and the desktop's
+        // card stops game time: however long that lasts, the ad is being watched.
+        game.PauseFor(std::chrono::minutes{10});
+        App::Current().SetFocused(false);
+        game.Run(100);
+        App::Current().SetFocused(true);
+        Time::SetScale(0);
+        game.Run(100);
+        Time::SetScale(1);
+        game.Run(59);
+        game.TakeAdSteps();
+        EXPECT_EQ(game.CountLog("said nothing"), 0);
+
+        game.Run(2);
+        EXPECT_EQ(game.CountLog(fmt::format("【The {} ad said nothing for 60 s and is given up",
+                                            rewarded ? "Reward" : "Interstitial")),
+                  1);
+        EXPECT_EQ(game.TakeAdSteps(), steps);
+        EXPECT_EQ(heard, rewarded ? "failed" : "");
+        EXPECT_TRUE(rewarded ? game.Ads().IsRewardADReady() : game.Ads().IsInterstitialADReady());
+
+        game.Fakes().script.ending = AdEnding::RewardThenClose;
+        game.Run(2);
+        EXPECT_EQ(heard, rewarded ? "failed" : "");
+        EXPECT_EQ(game.Ads().RewardAdCount(), 0);
+        EXPECT_THAT(game.TakeAdSteps(), IsEmpty());
     }
 }
 

@@ -50,6 +50,83 @@ TEST(BundleStart, KeysReachTheirServiceButNeverTheLog) {
     EXPECT_EQ(game.CountLog("hush"), 0);
 }
 
+/// Every field that the settings asset has, each on its own line, in its order.
+constexpr const char* kEveryField = R"(enableFPS: false
+analyticsAndroidGameKey: hushA
+analyticsAndroidSecretKey: hushB
+analyticsIosGameKey: hushC
+analyticsIosSecretKey: hushD
+socialAppId: hushE
+clientToken: hushF
+enableOpenIntervalTime: false
+firstOpenInterstitialIntervalTime: 200
+OpenInterstitialIntervalTime: 70
+interstitialIntervalTime: 30
+disableVideo: true
+enableBanner: false
+enableIOSBanner: true
+androidAdsAppID: hushG
+androidRewardAdUnitID: hushH
+androidInterstitialAdUnitID: hushI
+androidBannerAdUnitID: hushJ
+iOSAdsAppID: hushK
+iOSRewardAdUnitID: hushL
+iOSInterstitialAdUnitID: hushM
+iOSBannerAdUnitID: hushN
+attributionAPIkey: hushO
+attributionSecretkey: hushP
+EditorIdfa: hushQ
+)";
+
+TEST(BundleStart, TakesEveryFieldOfItsSettingsAndOnlyWarnsOfAKeyThatItLacks) {
+    {
+        BundleDriver game{WithSettings(kEveryField)};
+        game.Run(2);
+        EXPECT_EQ(game.Fakes().Count("ads init"), 1);
+        EXPECT_EQ(game.Fakes().Count("attribution init hushO/hushP"), 1);
+        EXPECT_EQ(game.Fakes().Count("watch hushH"), 1);
+        EXPECT_FALSE(SDKBundle::IsEnableOpenIntervalTime());
+        EXPECT_EQ(SDKBundle::GetInterIntervalTime(), 30);
+        EXPECT_EQ(game.CountLog("SDKBundle/Settings"), 0);
+        EXPECT_EQ(game.CountLog("hush"), 0);
+    }
+
+    struct Case {
+        std::string file, warning;
+    };
+    for (const auto& [file, warning] :
+         {Case{std::string(kEveryField) + "adsVolume: hushR\n",
+               "SDKBundle/Settings.yaml:26: 'adsVolume' is no setting and is ignored"},
+          {"socialAppId: hushS\nsocialAdsTime:\n  hushT: 1\n",
+           "SDKBundle/Settings.yaml:2: 'socialAdsTime' is no setting and is ignored"},
+          {"enableBanner: true\ninterstitialIntervalTime: hushU\n",
+           "SDKBundle/Settings.yaml:2: 'interstitialIntervalTime' has a value of the wrong kind "
+           "and "
+           "keeps its default"}}) {
+        BundleDriver game{WithSettings(file)};
+        game.Run(2);
+        EXPECT_EQ(game.CountLog(warning), 1) << warning;
+        EXPECT_EQ(game.CountLog("SDKBundle/Settings"), 1);
+        EXPECT_EQ(game.CountLog("hush"), 0);
+        EXPECT_TRUE(game.Ads().IsRewardADReady());
+    }
+}
+
+TEST(BundleStart, SettingsThatCannotBeReadStartNothingAndKeepTheirValuesOutOfTheLog) {
+    for (const auto& [file, warning] :
+         {std::pair{std::string(kEveryField) + "extra: \"hushV\\q\"\n",
+                    "SDKBundle/Settings.yaml:26: cannot be read"},
+          {"- hushW\n", "SDKBundle/Settings.yaml holds no map of settings"}}) {
+        GameSetup setup = WithSettings(file);
+        setup.expectedErrors = {"Can't find QJSDKBundle Settings file."};
+        BundleDriver game{setup};
+        game.Run(2);
+        EXPECT_EQ(game.CountLog(warning), 1) << warning;
+        EXPECT_EQ(game.CountLog("hush"), 0);
+        EXPECT_EQ(game.Fakes().Count("ads "), 0);
+    }
+}
+
 TEST(BundleStart, TheOverlayShowsTheFrameRateOnlyWhenAskedFor) {
     const auto overlay = [] { return Scene::Instance().Root()->GetBelow<Label>(); };
     {

@@ -130,7 +130,8 @@ TEST(Window, EachMaskLiesRightBehindItsWindowAndIsUsedAgain) {
     WindowMgr::CloseWindow<First>();
     WindowMgr::OpenWindow<First>();
     EXPECT_THAT(ShownOnModalLayer(), ElementsAre("Mask", "Win_Second", "Mask", "Win_First"));
-    EXPECT_EQ(game.Find<First>()->Parent()->ChildCount(), 4);
+    const auto& layer = game.Find<First>()->Parent()->Children();
+    EXPECT_EQ(std::ranges::count(layer, "Mask", &Node::Name), 2);
 }
 
 TEST(Window, OneThatClosesAsItOpensLeavesNoMask) {

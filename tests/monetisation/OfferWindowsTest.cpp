@@ -79,6 +79,46 @@ TEST(OfferWindows, AnOfferIsDeclinedByAnyClosingOfItsWindow) {
     }
 }
 
+TEST(OfferWindows, AnAdThatNeverAnswersIsGivenUpAndItsLateRewardPaysNothing) {
+    GameDriver game{AfterTutorial()};
+    const ADUpInfo& offer = ADUpMgr::Instance().GetInfo(ADUpType::TruckUp);
+    ASSERT_TRUE(AwaitShown(game, "Content/TruckUp"));
+    game.Step();
+    game.Tap(InColumn(game, "Content/TruckUp"));
+    game.Fakes().script.ending = AdEnding::Silent;
+    game.Tap<ADUpWindow>(kAd);
+    game.Tap<ADUpWindow>(kClose);
+    WindowMgr::OpenWindow<InterADWindow>();
+    const int diamonds = Diamonds();
+    game.Run(55);
+    EXPECT_TRUE(game.IsOpen<ADUpWindow>()) << "the reward may yet come";
+    EXPECT_TRUE(game.IsOpen<InterADWindow>());
+    EXPECT_EQ(Diamonds(), diamonds);
+
+    game.Run(7);
+    EXPECT_FALSE(game.IsOpen<ADUpWindow>());
+    EXPECT_FALSE(game.IsOpen<InterADWindow>());
+    EXPECT_EQ(Diamonds(), diamonds + 1) << "the ad break paid as it closed";
+    EXPECT_EQ(offer.State(), ADUpState::Ready) << "declined";
+    EXPECT_EQ(game.CountLog("ad said nothing for 60 s and is given up"), 1);
+
+    // The offer comes back, and its window is open when the given-up ad ends with a reward.
+    ASSERT_TRUE(AwaitShown(game, "Content/TruckUp"));
+    game.Step();
+    game.Tap(InColumn(game, "Content/TruckUp"));
+    game.Fakes().script.ending = AdEnding::RewardThenClose;
+    game.Run(2);
+    EXPECT_TRUE(game.IsOpen<ADUpWindow>());
+    EXPECT_EQ(offer.State(), ADUpState::Show);
+
+    game.Tap<ADUpWindow>(kAd);
+    game.Run(1);
+    EXPECT_EQ(game.Toast(), "");
+    EXPECT_FALSE(game.IsOpen<ADUpWindow>());
+    EXPECT_EQ(offer.State(), ADUpState::InUse);
+    EXPECT_EQ(game.Fakes().Count("ads show Rewarded"), 2);
+}
+
 TEST(OfferWindows, TheColumnCatchesUpWithWhatHappenedWhileTheBarWasClosed) {
     GameDriver game{AfterTutorial()};
     Send::SendMsg(SendType::ShowADUpPanel, false);

@@ -114,5 +114,28 @@ TEST(Orders, LaterOffersComeInNineKindsAndAManagerFavoursTheEpic) {
     EXPECT_NEAR(epics, 1000, 150) << "20 in 120, where it is 10 in 110 without the manager";
 }
 
+TEST(Orders, AnOrderDrawnWhileAnotherWorldIsShownIsSizedOnItsOwnPlant) {
+    GameDriver game{AfterTutorial()
+                        .With("WORLD_UNLOCK_KEY_2", 1)
+                        .With("1_ForkliftSpeed", 40)
+                        .With("2_ForkliftCount", 3)
+                        .With("{0}_ORDER_TIMES_2", 1)};
+    using Offer = std::array<int, 3>;
+    const auto offer = [] {
+        return Offer{static_cast<int>(Order().Rarity()), Order().TargetTime(), Order().Target()};
+    };
+    // The second world drew its order at the start, in the first world.
+    WorldMgr::Instance().ChangeWorld(2);
+    const Offer drawnAway = offer();
+
+    std::set<Offer> drawnAtHome;
+    for (int i = 0; i < 300; ++i) {
+        Order().RandomOrder();
+        drawnAtHome.insert(offer());
+    }
+    EXPECT_EQ(drawnAtHome.size(), 9u);
+    EXPECT_TRUE(drawnAtHome.contains(drawnAway)) << drawnAway[2] << " goods";
+}
+
 }  // namespace
 }  // namespace ham::progression_test

@@ -75,6 +75,10 @@ public:
 private:
     Routine Play(std::shared_ptr<FakeAd> /*keptAlive*/, ServiceScript script) {
         co_await NextFrame();
+        if (script.ending == AdEnding::Silent) {
+            co_await Until([this] { return Script().ending != AdEnding::Silent; });
+            script = Script();
+        }
         if (script.ending == AdEnding::FailsToShow) {
             failedToShow.Emit("Cannot show");
             co_return;

@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/BattleMgr.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/ui/LoadingWindow.h"
 #include "framework/ui/QJMsgTipWindow.h"
 
 namespace ham {
@@ -105,7 +106,11 @@ void GameDriver::Launch() {
 void GameDriver::Start() {
     if (m_setup.scene.empty()) return;
     Scene::Instance().Instantiate(m_setup.scene);
-    const auto playing = [] { return BattleMgr::Instance().State() == BattleState::Game; };
+    // The loading screen covers the plant until it has faded out.
+    const auto playing = [] {
+        return BattleMgr::Instance().State() == BattleState::Game &&
+               !LoadingWindow::Instance().IsAnimating();
+    };
     if (!m_setup.skipLoading) return;
     if (!RunUntil(playing)) ReportFailure("The game never finished loading");
 }

@@ -48,7 +48,7 @@ struct GameSetup {
     std::vector<std::string> expectedErrors;
     /// The template that the run begins with; none for a bare engine.
     std::string scene = "Scenes/Start";
-    /// Whether each start steps on until the game is being played.
+    /// Whether each start steps on until the game is being played and the loading screen has gone.
     bool skipLoading = true;
     FakeClock clock;
     ServiceScript services;

@@ -80,6 +80,16 @@ GameSetup FullyUpgraded(GameSetup setup) {
     return setup;
 }
 
+GameSetup WithoutTrucks(GameSetup setup) {
+    setup.assets["refdata/product.txt"] =
+        "An intake with no trucks.\n"
+        "Index\tProductDataType\tBaseCost\tDefaultLv\tMaxLv\tIconStr\tDesc\tMissionType\n"
+        "1\tExcavatorCount\t0\t1\t3\t-\t-\tNull\n"
+        "2\tExcavatorSpeed\t0\t1\t100\t-\t-\tNull\n"
+        "3\tExcavatorCapacity\t0\t1\t50\t-\t-\tNull\n";
+    return setup;
+}
+
 bool TryPanTo(GameDriver& game, Vec3 point) {
     const Vec2 screen = Screen::Instance().size;
     const Node& eye = *Camera::Main()->GetNode();

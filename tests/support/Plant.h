@@ -10,6 +10,10 @@ namespace ham {
 /// highest level and the supply areas bought.
 GameSetup FullyUpgraded(GameSetup setup = AfterTutorial());
 
+/// The same save with an intake that has no trucks, so that the only carcasses and goods are those
+/// that a test brings.
+GameSetup WithoutTrucks(GameSetup setup = AfterTutorial());
+
 /// Drags the view until `point` is in the middle of the screen, or as near as the camera goes.
 void PanTo(GameDriver& game, Vec3 point);
 

@@ -9,8 +9,9 @@
 
 namespace ham {
 
-/// What becomes of a full-screen ad that is asked to show.
-enum class AdEnding { RewardThenClose, CloseThenReward, ClosedEarly, FailsToShow };
+/// What becomes of a full-screen ad that is asked to show. A silent one says nothing, not even that
+/// it has opened, until the script's ending changes; then it ends as that says.
+enum class AdEnding { RewardThenClose, CloseThenReward, ClosedEarly, FailsToShow, Silent };
 
 /// How the fake services behave. As it stands, ads load and are watched to their end.
 struct ServiceScript {

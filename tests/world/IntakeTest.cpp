@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/render/Particles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "framework/core/CurrencyMgr.h"
@@ -9,6 +10,7 @@
 #include "monetisation/boosts/ADUpType.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/Plant.h"
+#include "world/office/OfficeMgr.h"
 #include "world/product/ExcavatorView.h"
 #include "world/product/ProductMgr.h"
 #include "world/product/ProductViewMgr.h"
@@ -110,6 +112,30 @@ TEST(Intake, StunsUntilTheBarIsHalfFullAndCountsACarcassEvery27Seconds) {
     game.Run(26);
     EXPECT_EQ(Station().CurProductCount(), 2);
     EXPECT_EQ(Hanging(), 3);
+}
+
+TEST(Intake, TheStunnedCarcassKeelsOverOntoItsSideByTheShockPoint) {
+    GameDriver game{Intake(1, 1)};
+    ASSERT_TRUE(game.RunUntil([] { return Carcasses() == 1; }));
+    const Node* carcass = Shown("DiePig(Clone)").front();
+
+    // It shakes and waits for 0.2 s, and then turns and slides for 0.5 s at speed 1.
+    game.Run(0.15f);
+    const Vec3 shaken = carcass->Position();
+    game.Run(0.3f);
+    const Vec3 sliding = carcass->Position();
+    game.Run(0.3f);
+
+    const Vec3 model = carcass->Child(0)->LocalPosition();
+    ASSERT_NE(model.y, 0) << "the carcass model's node lies by its hooves";
+    const Vec3 shock = Part("elecPos")->Position();
+    const Vec3 placed{Part("enterPos")->Position().x + model.x,
+                      Part("enterPos")->Position().y - model.y, shock.z + model.z - 0.4f};
+    const Vec3 lying{shock.x + model.y, placed.y, placed.z};
+    EXPECT_NEAR(glm::distance(shaken, placed), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(sliding, glm::mix(placed, lying, 0.5f)), 0, 0.1f);
+    EXPECT_NEAR(glm::distance(carcass->Position(), lying), 0, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(carcass->Rotation(), FromEuler({0, -180, -90}))), 1, 1e-5f);
 }
 
 TEST(Intake, WorksTwiceAsFastWhileTheTutorialWaitsForTheTruck) {
@@ -321,6 +347,31 @@ TEST(Intake, ATapOpensItsWindowAndAnUpgradeShowsOnTheStation) {
     EXPECT_TRUE(Part("Shockroom/Level/Batteries")->IsActive());
     EXPECT_EQ(Part("Shockroom")->LocalScale(), Vec3{1});
     EXPECT_FLOAT_EQ(Station().Speed(), 2);
+}
+
+TEST(Intake, OnlyItsOwnUpgradesShowOnTheStations) {
+    GameDriver game{AfterTutorial().With("1_ExcavatorCount", 2)};
+    const struct {
+        BaseUpgradeData* item;
+        bool shows;
+        bool pops;
+    } cases[] = {
+        {OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice), false, false},
+        {OfficeMgr::Instance().GetData(OfficeDataType::ForkliftSpeed), false, false},
+        {OfficeMgr::Instance().GetData(OfficeDataType::TruckSpeed), false, false},
+        {ProductMgr::Instance().GetData(ProductDataType::ExcavatorCapacity), true, false},
+        {ProductMgr::Instance().GetData(ProductDataType::ExcavatorSpeed), true, true},
+    };
+    for (const auto& [item, shows, pops] : cases) {
+        SCOPED_TRACE(item->GetDes());
+        game.Run(3);
+        item->TryUpgrade(true);
+        for (int index = 0; index < 2; ++index) {
+            const Node* model = Station(index).GetNode()->Find("Model/Model/unlock");
+            EXPECT_EQ(model->Find("HealOnce02")->Get<Particles>()->IsPlaying(), shows);
+            EXPECT_EQ(model->Find("Shockroom")->LocalScale() != Vec3{1}, pops);
+        }
+    }
 }
 
 TEST(Stroller, WalksLeftFirstAndThenBack) {

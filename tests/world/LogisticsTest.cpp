@@ -35,6 +35,14 @@ GameSetup WithPile(int count) {
     return AfterTutorial().With("1_StationCapacity", 50).With("Statio_CurItemCount_1_0", count);
 }
 
+/// Five stations with as many goods each, and five forklifts, at ten frames a second.
+GameSetup BusyPlant(int pile) {
+    GameSetup setup = WithPile(pile).With("1_MachineLv", 5).With("1_ForkliftCount", 5);
+    for (int i = 1; i < 5; ++i) setup.save[Util::GetSaveKey("Statio_CurItemCount", 1, i)] = pile;
+    setup.frameTime = 0.1f;
+    return setup;
+}
+
 MachineView& Hall() {
     return *MachineViewMgr::Instance().ItemView();
 }
@@ -49,6 +57,9 @@ TrainRootView& Yard() {
 }
 OrderInfo& Order() {
     return *OrderMgr::Instance().CurOrderInfo();
+}
+double Price() {
+    return OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice)->GetValue(true);
 }
 
 void Grant(MachineDataType type) {
@@ -292,13 +303,15 @@ TEST(Trains, AnOrderTakesTheGoodsAndLeavesNoCarriageReserved) {
     }
 }
 
-TEST(Dispatch, AWorldSwitchEndsAllWorkAndTheWorldRunsAgainOnReturn) {
+// The goods on the forks go back to the pile, and the goods on the conveyor come with them.
+TEST(Dispatch, AWorldSwitchEndsAllWorkAndTheWorldRunsAgainOnReturnWithAllItsGoods) {
     for (const ForkliftState state : {Loading, WaitTrain, ToOut, Unloading}) {
         SCOPED_TRACE(int(state));
         Dispatch game{WithPile(12).With("WORLD_UNLOCK_KEY_2", 1)};
         if (state == WaitTrain) Fill(Yard().GetTrain(0));
         ASSERT_TRUE(RunUntilForklift(game, state));
         MachineMgr::Instance().GetStation(0)->AddItem();
+        const double earned = game.Coins();
 
         WorldMgr::Instance().ChangeWorld(2);
         const double coins = game.Coins();
@@ -307,11 +320,79 @@ TEST(Dispatch, AWorldSwitchEndsAllWorkAndTheWorldRunsAgainOnReturn) {
         EXPECT_EQ(Station().CurItemCount(), 0);
 
         WorldMgr::Instance().ChangeWorld(1);
-        const int pile = state == Loading ? 13 : 7;
-        EXPECT_EQ(Station().CurItemCount(), pile);
+        EXPECT_EQ(Station().CurItemCount(), 13);
         EXPECT_TRUE(StandsAtItsDock(Yard().GetTrain(0)));
-        EXPECT_TRUE(game.RunUntil([&] { return GoodsIn(Yard().GetTrain(0)) == pile; }, 90));
+        EXPECT_TRUE(game.RunUntil([&] { return GoodsIn(Yard().GetTrain(0)) == 13; }, 90));
+        EXPECT_EQ(game.Coins(), earned + 13 * Price());
     }
+}
+
+/// The first world's goods: counted at its stations, on its forks, and sold.
+int GoodsOwned() {
+    int goods =
+        static_cast<int>(std::lround(CurrencyMgr::Instance().GetCoinWithWorld(1) / Price()));
+    MachineInfo& plant = *MachineMgr::Instance().GetInfo(1);
+    for (int i = 0; const StationInfo* station = plant.GetStation(i); ++i) {
+        goods += station->CurItemCount();
+    }
+    for (const ForkliftView* forklift : Hall().Forklifts().GetCanUseForklift()) {
+        goods += forklift->CurCount();
+    }
+    return goods;
+}
+
+TEST(Dispatch, ABusyPlantLosesNoGoodsAndSellsNoneTwiceOverSwitchesQuitsAndKills) {
+    GameSetup setup = WithoutTrucks(BusyPlant(40)).With("WORLD_UNLOCK_KEY_2", 1);
+    setup.services.fill = false;  // With no ad to show, none brings a gift: all coins are sales.
+    GameDriver game{setup};
+    const int owned = GoodsOwned();
+    ASSERT_EQ(owned, 200);
+
+    int withLoads = 0;
+    for (int turn = 0; turn < 12; ++turn) {
+        SCOPED_TRACE(turn);
+        game.Run(6.3f + 4.1f * static_cast<float>(turn % 5));
+        withLoads += std::ranges::any_of(
+            Hall().Forklifts().GetCanUseForklift(),
+            [](const ForkliftView* forklift) { return forklift->CurCount() > 0; });
+        switch (turn % 3) {
+            case 0:
+                WorldMgr::Instance().ChangeWorld(2);
+                game.Run(2);
+                WorldMgr::Instance().ChangeWorld(1);
+                break;
+            case 1: game.RestartAfter(); break;
+            default:
+                // What is sold after the pause is lost with the kill, and so are its coins.
+                game.PauseFor({});
+                game.Run(8);
+                game.KillAndRestart();
+        }
+        EXPECT_EQ(GoodsOwned(), owned);
+    }
+    EXPECT_GE(withLoads, 9);
+    EXPECT_GT(game.Coins(), 0);
+}
+
+TEST(Dispatch, ALoadPutBackOnAFullPileStaysOverAQuitUntilTheForkliftsTakeIt) {
+    GameDriver game{WithoutTrucks()
+                        .With("WORLD_UNLOCK_KEY_2", 1)
+                        .With("1_ProductSpeed", 100)
+                        .With("{0}_MachineSandCount_1", 100)
+                        .With("Statio_CurItemCount_1_0", 20)};
+    ASSERT_TRUE(RunUntilForklift(game, ToOut));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return MachineMgr::Instance().GetStation(0)->CurItemCount() == 20; }, 5));
+    ASSERT_EQ(Forklift().CurCount(), 6);
+
+    WorldMgr::Instance().ChangeWorld(2);
+    game.Run(2);
+    WorldMgr::Instance().ChangeWorld(1);
+    EXPECT_EQ(TextAt(Station(), "Counter/txtCount"), "26/20");
+    game.RestartAfter();
+    EXPECT_EQ(TextAt(Station(), "Counter/txtCount"), "26/20");
+    ASSERT_TRUE(RunUntilForklift(game, Back));
+    EXPECT_EQ(TextAt(Station(), "Counter/txtCount"), "20/20");
 }
 
 TEST(Dispatch, TheFirstHamLeadsTheTutorialFromThePressToItsSale) {
@@ -335,13 +416,7 @@ TEST(Dispatch, TheFirstHamLeadsTheTutorialFromThePressToItsSale) {
 
 // Orders are sized on the assumption that a forklift delivers a load every 20 seconds.
 TEST(Dispatch, TheYardKeepsUpWithFiveBusyForklifts) {
-    GameSetup setup = WithPile(500)
-                          .With("1_MachineLv", 5)
-                          .With("1_ForkliftCount", 5)
-                          .With("1_ForkliftCapacity", 5);
-    for (int i = 1; i < 5; ++i) setup.save[Util::GetSaveKey("Statio_CurItemCount", 1, i)] = 500;
-    setup.frameTime = 0.1f;
-    Dispatch game{setup};
+    Dispatch game{BusyPlant(500).With("1_ForkliftCapacity", 5)};
     game.Run(20);
 
     BusSpy sales{SendType::AddOrder};

@@ -106,11 +106,15 @@ TEST(Production, SavedCountsOutOfRangeAreClamped) {
                         .With("{0}_MachineSandCount_2", -1)
                         .With("Statio_CurItemCount_1_0", 5000)
                         .With("Statio_CurItemCount_1_1", -1)
+                        .With("MachineMeatCount_1", 5000)
+                        .With("MachineMeatCount_2", -1)
                         .With("{0}_AutoAreaSandCount_1", -1)};
     EXPECT_EQ(Plant().SandCount(), 100);
     EXPECT_EQ(MachineMgr::Instance().GetInfo(2)->SandCount(), 0);
-    EXPECT_EQ(Goods(0), 20);
+    EXPECT_EQ(Goods(0), 20 + 6) << "a full pile with the load of its one forklift put back";
     EXPECT_EQ(Goods(1), 0);
+    EXPECT_EQ(Plant().MeatCount(), 400);
+    EXPECT_EQ(MachineMgr::Instance().GetInfo(2)->MeatCount(), 0);
     EXPECT_EQ(Area().SandCount(), 0);
 }
 

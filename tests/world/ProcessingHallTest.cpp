@@ -24,14 +24,7 @@ const Heard kFourPieces(4, {SendType::AddMachineProductCount, 15});
 
 /// Without trucks, only the carcasses that a test delivers reach the hall.
 GameSetup QuietHall() {
-    GameSetup setup = AfterTutorial();
-    setup.assets["refdata/product.txt"] =
-        "An intake with no trucks.\n"
-        "Index\tProductDataType\tBaseCost\tDefaultLv\tMaxLv\tIconStr\tDesc\tMissionType\n"
-        "1\tExcavatorCount\t0\t1\t3\t-\t-\tNull\n"
-        "2\tExcavatorSpeed\t0\t1\t100\t-\t-\tNull\n"
-        "3\tExcavatorCapacity\t0\t1\t50\t-\t-\tNull\n";
-    return setup;
+    return WithoutTrucks();
 }
 
 /// The same, with a hundred levels of each lane speed.
@@ -181,12 +174,14 @@ TEST(ProcessingHall, AZipLineCarcassCutsInAndTheNextWaitsForRoom) {
     TimeUntil(game, second, PathState::Peel);
 }
 
+/// The stage of a carcass at which a world switch comes, and how long into it.
+constexpr std::pair<PathState, float> kSwitchMoments[] = {{PathState::Idle, 0.8f},
+                                                          {PathState::Peel, 9.0f},
+                                                          {PathState::Cut, 7.0f},
+                                                          {PathState::OutCut, 2.5f}};
+
 TEST(ProcessingHall, AWorldSwitchEndsAllWorkAndThePoolHandsBackAFreshCarcass) {
-    // The stage at which the switch comes, and how long into it.
-    for (const auto& [stage, delay] : {std::pair{PathState::Idle, 0.8f},
-                                       {PathState::Peel, 9.0f},
-                                       {PathState::Cut, 7.0f},
-                                       {PathState::OutCut, 9.0f}}) {
+    for (const auto& [stage, delay] : kSwitchMoments) {
         SCOPED_TRACE(ToText(stage));
         GameDriver game{QuietHall()};
         const Node* oldHall = MachineViewMgr::Instance().ItemView()->GetNode();
@@ -214,6 +209,62 @@ TEST(ProcessingHall, AWorldSwitchEndsAllWorkAndThePoolHandsBackAFreshCarcass) {
         TimeUntil(game, carcass, PathState::Idle);
         EXPECT_EQ(stock.Take(), kFourPieces);
     }
+}
+
+int StockIn(BusSpy& spy) {
+    int stock = 0;
+    for (const auto& [type, amount] : spy.Take()) stock += amount;
+    return stock;
+}
+
+bool HallIsEmpty() {
+    return MachineMgr::Instance().CurMachineInfo()->MeatCount() == 0 &&
+           InHall("Pig")->ChildCount() == 0;
+}
+
+TEST(ProcessingHall, ItsCarcassesComeBackWhenItsWorldIsShownAgainAndGiveAllTheirMeatOnce) {
+    for (const auto& [stage, delay] : kSwitchMoments) {
+        SCOPED_TRACE(ToText(stage));
+        GameDriver game{QuietHall()};
+        BusSpy stock{SendType::AddMachineProductCount};
+        const auto carcasses = DeliverMany(game, 3, 1.6f);
+        TimeUntil(game, carcasses[0], stage);
+        game.Run(delay);
+        ASSERT_EQ(carcasses[0]->State(), stage);
+        const int meat = MachineMgr::Instance().CurMachineInfo()->MeatCount();
+        EXPECT_EQ(StockIn(stock) + 15 * meat, 3 * 60);
+
+        WorldMgr::Instance().ChangeWorld(2);
+        game.Run(3);
+        WorldMgr::Instance().ChangeWorld(1);
+        game.Run(3);
+        EXPECT_EQ(InHall("Pig")->ChildCount(), meat / 4) << "each in by the door";
+        ASSERT_TRUE(game.RunUntil(HallIsEmpty, 300));
+        EXPECT_EQ(StockIn(stock), 15 * meat);
+    }
+}
+
+TEST(ProcessingHall, ItsCarcassesOutlastAQuitAndAKillAfterAPauseRepeatsNoMeat) {
+    GameDriver game{QuietHall()};
+    const auto meat = [] { return MachineMgr::Instance().CurMachineInfo()->MeatCount(); };
+    const auto carcasses = DeliverMany(game, 3, 1.6f);
+    TimeUntil(game, carcasses[0], PathState::Cut);
+    game.RestartAfter();
+    EXPECT_EQ(meat(), 12);
+
+    std::optional<BusSpy> stock{std::in_place, {SendType::AddMachineProductCount}};
+    ASSERT_TRUE(game.RunUntil([&] { return meat() == 8; }, 120));
+    game.PauseFor({});
+    const int kept = StockIn(*stock);
+    EXPECT_EQ(kept, 60);
+    // The pieces that leave now are lost with the kill, and so is the stock that they gave.
+    ASSERT_TRUE(game.RunUntil([&] { return meat() < 8; }, 120));
+    game.KillAndRestart();
+    EXPECT_EQ(meat(), 8);
+
+    stock.emplace({SendType::AddMachineProductCount});
+    ASSERT_TRUE(game.RunUntil(HallIsEmpty, 300));
+    EXPECT_EQ(kept + StockIn(*stock), 3 * 60);
 }
 
 TEST(ProcessingHall, LeadsTheTutorialFromTheTruckToTheFirstMeat) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "base/LocalSave.h"
+#include "engine/core/Text.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/ToolMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/BusSpy.h"
 #include "support/FakeServices.h"
@@ -179,6 +184,50 @@ TEST(Upgrade, TheRoundPriceIsJustEnoughAndTheLevelIsKept) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Item(MachineDataType::MachineLv).Level(), 2);
     EXPECT_EQ(MachineMgr::Instance().GetInfo(2)->GetDataLv(MachineDataType::MachineLv), 1);
+}
+
+/// Every item of every world, in the shipped tables.
+std::vector<BaseUpgradeData*> AllItems() {
+    std::vector<BaseUpgradeData*> items;
+    const auto add = [&]<class Type>(Type, const auto* info) {
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<Type>>([&](auto type) {
+            if (BaseUpgradeData* item = info->GetData(type.value)) items.push_back(item);
+        });
+    };
+    for (int worldID = 1; worldID <= 3; ++worldID) {
+        add(MachineDataType{}, MachineMgr::Instance().GetInfo(worldID));
+        add(ProductDataType{}, ProductMgr::Instance().GetInfo(worldID));
+        add(OfficeDataType{}, OfficeMgr::Instance().GetInfo(worldID));
+        add(AutoAreaDataType{}, AutoAreaMgr::Instance().GetInfo(worldID));
+    }
+    return items;
+}
+
+/// The amount that a price reads as, such as 4200 for "4.2K".
+double ShownAmount(const std::string& text) {
+    const size_t unitAt = text.find_first_not_of("0123456789.");
+    const double number = ParseNumber<double>(text.substr(0, unitAt)).value_or(-1);
+    int units = 0;
+    while (unitAt != std::string::npos && ToolMgr::GetUnit(units) != text.substr(unitAt)) {
+        if (++units > 102) return -1;
+    }
+    return number * std::pow(1000.0, units);
+}
+
+TEST(Upgrade, APurseThatHoldsThePriceShownCanPayItAtEveryLevel) {
+    GameDriver game{AfterTutorial()};
+    CurrencyInfo& purse = *CurrencyMgr::Instance().GetInfo(1);
+    int levels = 0;
+    for (BaseUpgradeData* item : AllItems()) {
+        for (; !item->IsMax(); item->TryUpgrade(true), ++levels) {
+            const std::string shown = ToolMgr::ACNum(item->GetCost());
+            purse.SetGold(ShownAmount(shown));
+            EXPECT_TRUE(item->CanUpgrade())
+                << fmt::format("{} of world {} at level {} costs {} and shows {}", item->GetDes(),
+                               item->WorldID(), item->Level(), item->GetCost(), shown);
+        }
+    }
+    EXPECT_GT(levels, 3 * 600);
 }
 
 TEST(Upgrade, EachFamilyAnnouncesItselfInOrder) {

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/scene/Camera.h"
 #include "engine/ui/Image.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/ToolMgr.h"
+#include "framework/ui/MainWindow.h"
 #include "progression/daily/SignWindow.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/BusSpy.h"
@@ -12,6 +13,7 @@
 #include "support/UiFaults.h"
 #include "world/autoarea/AutoAreaMgr.h"
 #include "world/office/OfficeMgr.h"
+#include "world/product/ProductViewMgr.h"
 #include "world/upgrade/AutoAreaUI.h"
 #include "world/upgrade/AutoAreaUpgradeWindow.h"
 #include "world/upgrade/MachineUpgradeWindow.h"
@@ -21,6 +23,8 @@
 
 namespace ham {
 namespace {
+
+using testing::ElementsAre;
 
 using Rows = std::vector<Node*>;
 using Texts = std::vector<std::string>;
@@ -93,6 +97,36 @@ TEST(UpgradeWindow, ListsTheItemsOfWhatWasTapped) {
     Close<MachineUpgradeWindow>(game);
     EXPECT_EQ(Names(game, Open<ProductUpgradeWindow>(game)),
               (Texts{"Stun speed", "Hooks per station", "Truck speed"}));
+}
+
+TEST(UpgradeWindow, StillCoversWhatLiesBehindAndSellsNothingWhileItSlidesAway) {
+    enum Target { Shop, Map, Row };
+    const struct {
+        Target target;
+        float after;
+    } cases[] = {{Shop, 0}, {Row, 0}, {Map, 0.15f}};
+    for (const auto& [target, after] : cases) {
+        constexpr const char* kNames[] = {"the shop", "the map", "its row"};
+        SCOPED_TRACE(fmt::format("On {} after {} s", kNames[target], after));
+        GameDriver game{AfterTutorial().With("Gold_1", "1000000")};
+        const Vec2 shop = game.PixelOf(game.Find<MainWindow>("Root/Bottom/Btns/Shop/btnShop"));
+        const Vec2 map = game.PixelOf(game.Find<MainWindow>("Root/Top/Btn_map"));
+        TapInScene(game, ProductViewMgr::Instance().ItemView()->GetNode());
+        ASSERT_TRUE(game.IsOpen<ProductUpgradeWindow>());
+        const Node* row = Open<ProductUpgradeWindow>(game)[0];
+        const Vec2 buy = game.PixelOf(row->Find("Btn_upgrade"));
+        const std::string level = game.Text(row->Find("txtLv"));
+
+        // A tap beside the sheet closes it, and a second one soon after lands on it as it goes.
+        game.Tap(Vec2{20, 700});
+        ASSERT_FALSE(game.IsOpen<ProductUpgradeWindow>());
+        game.Run(after);
+        game.Tap(target == Shop ? shop : target == Map ? map : buy);
+        game.Run(1);
+        EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("MainWindow"));
+        EXPECT_EQ(game.Coins(), 1000000);
+        EXPECT_EQ(game.Text(row->Find("txtLv")), level);
+    }
 }
 
 template <class Window>

@@ -49,11 +49,22 @@ need "${GAME_PACKAGES[@]}" clang-16 libclang-rt-16-dev llvm-16
 build fuzz "${readers[@]/#/fuzz_}"
 words >build/fuzz/words.dict
 
+mkdir -p build/fuzz/findings
+started=$(mktemp)
+trap 'rm -f "$started"' EXIT
+
 for reader in "${readers[@]}"; do
     corpus=build/fuzz/corpus/$reader
-    mkdir -p "$corpus" build/fuzz/findings
+    mkdir -p "$corpus"
     "seed_$reader" "$corpus"
+    status=0
     "build/fuzz/fuzz_$reader" "$corpus" -dict=build/fuzz/words.dict -max_total_time="$seconds" \
         -max_len=1200 -timeout=25 -entropic_scale_per_exec_time=1 -print_final_stats=1 \
-        -artifact_prefix="build/fuzz/findings/$reader-"
+        -artifact_prefix="build/fuzz/findings/$reader-" || status=$?
+    if [ $status -ne 0 ]; then
+        echo "The $reader fuzzer stopped with status $status. What it found:" >&2
+        find build/fuzz/findings -name "$reader-*" -newer "$started" >&2
+        exit 1
+    fi
 done
+echo "Fuzzing: ${#readers[@]} passed, 0 failed"

@@ -11,6 +11,11 @@ namespace {
 /// An ad within this many minutes of play is also reported with the minute.
 constexpr int kEarlyMinutes = 50;
 constexpr float kDefaultBannerHeight = 50;
+/// How long a shown ad may say nothing, in game time while the game is in front, before it is
+/// given up. An ad that covers the game pauses it, takes its focus or stops its time, so the count
+/// waits however long the ad is watched.
+constexpr float kSilentAdTime = 60;
+constexpr const char* kSilentAdError = "No answer from the ad";
 
 AdService& Ads() {
     return *Services::Current().ads;
@@ -54,6 +59,19 @@ void AdsHandler::Init() {
 void AdsHandler::OnUpdate() {
     if (!m_isInitSuccess) return;
     for (WaitRequest& timer : m_waitRequestList) timer.Update(Time::Delta());
+
+    if (!m_hasFocus || m_isPaused) return;
+    for (Slot* slot : {&m_inter, &m_reward}) {
+        if (slot->silence && (*slot->silence += Time::Delta()) >= kSilentAdTime) GiveUp(*slot);
+    }
+}
+
+void AdsHandler::OnAppEvent(AppEvent event) {
+    if (event == AppEvent::FocusLost || event == AppEvent::FocusGained) {
+        m_hasFocus = event == AppEvent::FocusGained;
+    } else if (event == AppEvent::Pause || event == AppEvent::Resume) {
+        m_isPaused = event == AppEvent::Pause;
+    }
 }
 
 Routine AdsHandler::WaitForTurn(AdFormat format) {
@@ -70,6 +88,8 @@ void AdsHandler::AddRequestDelayTime(AdFormat requested) {
 
 void AdsHandler::Show(Slot& slot) {
     if (slot.CanShow()) {
+        slot.shown = slot.ad;
+        slot.silence = 0;
         slot.ad->Show();
     } else {
         Load(slot);
@@ -110,6 +130,7 @@ void AdsHandler::OnLoadAnswered(Slot& slot, std::shared_ptr<FullScreenAd> ad,
     TrackStep(slot.StepName("Loaded"));
     Timer(slot.format).RemoveFailTime();
 
+    WatchSilence(slot, *ad);
     ad->paid.Add(this, [event = isInter ? &OnInterPaidEvent : &OnRVPaidEvent,
                         payer = ad.get()](const AdValue& value) { event->Emit(value, *payer); });
     if (isInter) {
@@ -121,6 +142,32 @@ void AdsHandler::OnLoadAnswered(Slot& slot, std::shared_ptr<FullScreenAd> ad,
         ad->closed.Add(this, &AdsHandler::HandleRewardedAdClosed);
         ad->failedToShow.Add(this, &AdsHandler::HandleRewardedAdFailedToShow);
         ad->earned.Add(this, &AdsHandler::HandleUserEarnedReward);
+    }
+}
+
+void AdsHandler::WatchSilence(Slot& slot, FullScreenAd& ad) {
+    const auto heard = [&slot, &ad](bool isLast) {
+        if (slot.shown.get() != &ad || !slot.silence) return;
+        slot.silence = isLast ? std::nullopt : std::optional(0.0f);
+    };
+    ad.opened.Add(this, [heard] { heard(false); });
+    ad.earned.Add(this, [heard] { heard(false); });
+    ad.closed.Add(this, [heard] { heard(true); });
+    ad.failedToShow.Add(this, [heard] { heard(true); });
+}
+
+void AdsHandler::GiveUp(Slot& slot) {
+    Log::Warning("【The {} ad said nothing for {} s and is given up", slot.name, kSilentAdTime);
+    slot.silence.reset();
+    // Nothing that it says later is heard: a late reward pays nothing, rather than risk paying
+    // twice for one ad. Its revenue is still reported.
+    FullScreenAd& ad = *slot.shown;
+    for (Signal<>* word : {&ad.opened, &ad.closed, &ad.earned}) word->Remove(this);
+    ad.failedToShow.Remove(this);
+    if (&slot == &m_inter) {
+        HandleOnAdFailedToShow(kSilentAdError);
+    } else {
+        HandleRewardedAdFailedToShow(kSilentAdError);
     }
 }
 

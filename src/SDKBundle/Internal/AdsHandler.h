@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "SDKBundle/Internal/WaitRequest.h"
@@ -12,6 +13,8 @@
 namespace ham {
 
 /// Keeps one ad of each format loaded, retrying with back-off, and reports every step of its life.
+/// An ad that has said nothing for a minute while the game was in front is given up, as one that
+/// failed to show.
 class AdsHandler : public SingletonMonoBehavior<AdsHandler> {
 public:
     /// The design event that carries every step.
@@ -61,9 +64,13 @@ private:
         std::shared_ptr<FullScreenAd> ad;
         /// From the wish to load until the service has answered.
         bool loading = false;
+        /// The ad last shown; while it may still speak, the seconds of play since it last did.
+        std::shared_ptr<FullScreenAd> shown;
+        std::optional<float> silence;
     };
 
     void OnUpdate() override;
+    void OnAppEvent(AppEvent event) override;
 
     WaitRequest& Timer(AdFormat format) { return m_waitRequestList[static_cast<size_t>(format)]; }
     Routine WaitForTurn(AdFormat format);
@@ -74,6 +81,8 @@ private:
     Routine Request(Slot* slot);
     void OnLoadAnswered(Slot& slot, std::shared_ptr<FullScreenAd> ad, const std::string& error);
     void ReportOpened(const Slot& slot);
+    void WatchSilence(Slot& slot, FullScreenAd& ad);
+    void GiveUp(Slot& slot);
 
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& error);
@@ -97,6 +106,9 @@ private:
     void HandleBannerPaid(const AdValue& value);
 
     bool m_isInitSuccess = false;
+    /// A phone pauses the game or takes its focus while an ad covers it.
+    bool m_hasFocus = true;
+    bool m_isPaused = false;
     /// By AdFormat.
     std::array<WaitRequest, 3> m_waitRequestList;
     Slot m_inter{AdFormat::Interstitial, "Interstitial"};

@@ -5,9 +5,11 @@
 
 namespace ham {
 
-/// The asset "SDKBundle/Settings". Its ids and keys must never reach the log.
+/// The asset "SDKBundle/Settings": the fields that the bundle uses, of the asset's 25. Its ids and
+/// keys must never reach the log.
 struct SDKBundleSettings {
-    /// Nothing when the asset is missing or bad.
+    /// Nothing when the asset is missing or cannot be read. A key that the asset does not have, or
+    /// a value of the wrong kind, is only a warning.
     static std::optional<SDKBundleSettings> Load();
 
     bool enableFPS = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace ham {
@@ -16,9 +17,12 @@ public:
     /// Makes way for another format's request.
     void AddDelayTime() { m_waitTime += DELAY_TIME; }
 
-    /// Failures in a row add 0, 1, 2, 4, 8... seconds.
+    /// Failures in a row add 0, 1, 2, 4, 8... seconds, and never more than MAX_FAIL_TIME, so that
+    /// ads come back soon after a long spell without fill.
     void AddFailTime() {
-        if (m_requestCount > 0) m_waitTime += std::ldexp(1.0f, m_requestCount - 1);
+        if (m_requestCount > 0) {
+            m_waitTime += std::min(std::ldexp(1.0f, m_requestCount - 1), MAX_FAIL_TIME);
+        }
         ++m_requestCount;
     }
 
@@ -26,6 +30,8 @@ public:
 
 private:
     static constexpr float DELAY_TIME = 1;
+    /// As long as the ad networks' own guides let a retry wait.
+    static constexpr float MAX_FAIL_TIME = 64;
 
     float m_waitTime = 0;
     /// Failures since the last success.

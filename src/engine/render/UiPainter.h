@@ -70,6 +70,8 @@ struct UiPlacement {
     /// The element's scale within the canvas.
     float scale = 1;
     bool catchesPointer = true;
+    /// Whether what catches the pointer can be pressed too; if not, the press stops and is lost.
+    bool takesPresses = true;
 
     /// The box's bounds in normalised device coordinates; empty when it is behind the camera.
     Box Project(const Box& box) const;

@@ -18,6 +18,8 @@ struct Value::Data {
     std::string text;
     std::vector<Value> items;
     std::vector<Entry> entries;
+    /// The line of each entry's key; empty for a map made in code.
+    std::vector<int> keyLines;
 
     /// Which entries have been asked for; empty until the map is first read.
     mutable std::vector<bool> read;
@@ -51,14 +53,16 @@ public:
         if (!node.IsMap()) return {};
 
         std::vector<Value::Entry> entries;
+        std::vector<int> keyLines;
         for (const auto& entry : node) {
             const std::string& key = entry.first.Scalar();
             if (std::ranges::count(entries, key, &Value::Entry::key) > 0) {
                 throw YAML::Exception(entry.first.Mark(), "'" + key + "' is given twice");
             }
             entries.push_back({key, Read(entry.second, depth + 1)});
+            keyLines.push_back(entry.first.Mark().line + 1);
         }
-        return Value::Map(std::move(entries), origin);
+        return Value::Map(std::move(entries), origin, std::move(keyLines));
     }
 
 private:
@@ -82,10 +86,12 @@ Value Value::List(std::vector<Value> items, Origin origin) {
     return value;
 }
 
-Value Value::Map(std::vector<Entry> entries, Origin origin) {
+Value Value::Map(std::vector<Entry> entries, Origin origin, std::vector<int> keyLines) {
     Value value;
-    value.m_data = std::make_shared<const Data>(
-        Data{.kind = Data::Kind::Map, .origin = std::move(origin), .entries = std::move(entries)});
+    value.m_data = std::make_shared<const Data>(Data{.kind = Data::Kind::Map,
+                                                     .origin = std::move(origin),
+                                                     .entries = std::move(entries),
+                                                     .keyLines = std::move(keyLines)});
     return value;
 }
 
@@ -93,7 +99,8 @@ Value Value::Parse(const std::string& yaml, const std::string& file) {
     try {
         return YamlReader(file).Read(YAML::Load(yaml));
     } catch (const YAML::Exception& error) {
-        throw TemplateError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        const int line = error.mark.line + 1;
+        throw TemplateError(fmt::format("{}:{}: {}", file, line, error.msg), line);
     }
 }
 
@@ -145,8 +152,8 @@ const std::string& Value::Text() const {
 
 void Value::Fail(std::string_view reason) const {
     const Origin origin = Where();
-    if (!origin.file) throw TemplateError(fmt::format("a value is missing: {}", reason));
-    throw TemplateError(fmt::format("{}:{}: {}", *origin.file, origin.line, reason));
+    if (!origin.file) throw TemplateError(fmt::format("a value is missing: {}", reason), 0);
+    throw TemplateError(fmt::format("{}:{}: {}", *origin.file, origin.line, reason), origin.line);
 }
 
 void Value::RejectUnreadKeys() const {
@@ -163,6 +170,14 @@ void Value::RejectUnreadKeys() const {
 
 Value::Origin Value::Where() const {
     return m_data ? m_data->origin : Origin{};
+}
+
+Value::Origin Value::WhereKey(std::string_view key) const {
+    const std::span<const Entry> entries = PeekEntries();
+    for (size_t i = 0; i < entries.size() && i < m_data->keyLines.size(); ++i) {
+        if (entries[i].key == key) return {m_data->origin.file, m_data->keyLines[i]};
+    }
+    return Where();
 }
 
 size_t Value::Hash() const {

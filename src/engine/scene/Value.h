@@ -17,7 +17,13 @@ namespace ham {
 /// What is wrong with a template, and where.
 class TemplateError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    TemplateError(const std::string& what, int line) : std::runtime_error(what), m_line(line) {}
+
+    /// The line of the file that is at fault; 0 when it is not known.
+    int Line() const { return m_line; }
+
+private:
+    int m_line;
 };
 
 /// An immutable piece of a template: nothing, a scalar, a list or a map. Copies are cheap and
@@ -33,7 +39,8 @@ public:
     Value() = default;
     static Value Scalar(std::string text, Origin origin);
     static Value List(std::vector<Value> items, Origin origin);
-    static Value Map(std::vector<Entry> entries, Origin origin);
+    /// `keyLines` tells on which line each entry's key stands, when it was read from a file.
+    static Value Map(std::vector<Entry> entries, Origin origin, std::vector<int> keyLines = {});
     /// Reads YAML; `file` names it in errors.
     static Value Parse(const std::string& yaml, const std::string& file);
 
@@ -85,6 +92,8 @@ public:
     void RejectUnreadKeys() const;
 
     Origin Where() const;
+    /// Where the key of an entry of this map stands; where the map does when that is not known.
+    Origin WhereKey(std::string_view key) const;
     /// Whether both are the very same piece of a template, not merely equal.
     bool IsSameAs(const Value& other) const { return m_data == other.m_data; }
     /// Equal for equal content.

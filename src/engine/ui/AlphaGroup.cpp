@@ -13,6 +13,7 @@ void AlphaGroup::CopyState(const Component& original) {
     const auto& other = static_cast<const AlphaGroup&>(original);
     m_alpha = other.m_alpha;
     m_blocks = other.m_blocks;
+    m_interactable = other.m_interactable;
 }
 
 Tween AlphaGroup::FadeTo(float alpha, float seconds) {
@@ -25,6 +26,7 @@ void AlphaGroup::Restrict(UiPlacement& placement, const Box& /*box*/) const {
     if (!IsEnabled()) return;
     placement.alpha *= std::clamp(m_alpha, 0.0f, 1.0f);
     placement.catchesPointer &= m_blocks;
+    placement.takesPresses &= m_interactable;
 }
 
 }  // namespace ham

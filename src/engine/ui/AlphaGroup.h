@@ -5,7 +5,7 @@
 
 namespace ham {
 
-/// Fades a whole subtree, and can let the pointer pass through it.
+/// Fades a whole subtree, and can let the pointer pass through it or stop it unanswered.
 class AlphaGroup : public UiElement {
 public:
     float Alpha() const { return m_alpha; }
@@ -13,6 +13,8 @@ public:
     Tween FadeTo(float alpha, float seconds);
 
     void SetBlocks(bool blocks) { m_blocks = blocks; }
+    /// One that is not still stops the pointer, but nothing below it is pressed.
+    void SetInteractable(bool interactable) { m_interactable = interactable; }
 
 private:
     void Read(const Value& settings) override;
@@ -21,6 +23,7 @@ private:
 
     float m_alpha = 1;
     bool m_blocks = true;
+    bool m_interactable = true;
 };
 
 }  // namespace ham

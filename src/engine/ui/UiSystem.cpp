@@ -37,6 +37,8 @@ struct UiSystem::Probe {
     Vec2 position;
     const Node* panel;
     bool picturesCatch;
+    /// The top of a subtree that takes no presses, which stands in for whatever in it is hit.
+    Node* inert = nullptr;
 };
 
 void UiSystem::UpdateLayout() {
@@ -124,13 +126,14 @@ void UiSystem::ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe
     if (const Rect* rect = node.Get<Rect>()) box = rect->LocalBox();
     UiElement::ForEachOn(node, [&](const UiElement& element) { element.Restrict(placement, box); });
     if (!placement.catchesPointer || !placement.clip.Contains(probe.position)) return;
+    if (!placement.takesPresses && !probe.inert) probe.inert = &node;
 
     const auto point = placement.Unproject(probe.position);
     UiElement::ForEachOn(node, [&](const UiElement& element) {
         if (!point || !element.IsRunning() || !element.Catches(*point, box)) return;
         if (!probe.picturesCatch && !element.TakesPresses()) return;
         std::erase_if(m_hits, [&](const UiHit& hit) { return hit.panel == probe.panel; });
-        m_hits.push_back({&node, probe.panel});
+        m_hits.push_back({probe.inert ? probe.inert : &node, probe.panel});
     });
     for (Node* child : node.Children()) {
         if (IsShownChild(*child)) ProbeNode(*child, Descend(placement, *child), box, probe);

@@ -11,6 +11,7 @@ namespace ham {
 class Canvas;
 
 struct UiHit {
+    /// Within a subtree that takes no presses, the top of that subtree.
     Node* node = nullptr;
     /// The node of the Raycaster or the canvas that it lies on.
     const Node* panel = nullptr;

@@ -22,6 +22,7 @@ void BaseWindow::AddCloseCatcher() {
     catcher->SetName("EmptyClose");
     catcher->SetLayer(m_root->Layer());
     catcher->SetSiblingIndex(0);
+    m_emptyClose = catcher;
     Util::AddMissingComponent<Button>(catcher)->Clicked().Add(this, &BaseWindow::CloseWindow);
 }
 
@@ -32,9 +33,10 @@ void BaseWindow::DoOpen() {
     m_tweener.Kill();
     ReleaseMask();
     m_root->SetLocalPosition(type == OpenAnimType::Position ? Info().openPos : Vec3{0});
+    if (m_emptyClose) m_emptyClose->SetLocalPosition(Vec3{0});
     m_root->SetLocalScale(Vec3{1});
     m_alphaGroup->SetAlpha(1);
-    m_alphaGroup->SetBlocks(true);
+    m_alphaGroup->SetInteractable(true);
 
     OnPreOpen();
     if (m_hasOpen) InitMsg();
@@ -54,8 +56,9 @@ void BaseWindow::DoClose() {
     OnPreClose();
     if (m_hasOpen) return;
 
+    // Until it has gone, it covers what lies behind it, and a press on it is lost.
     const OpenAnimType type = Info().closeAnimType;
-    m_alphaGroup->SetBlocks(false);
+    m_alphaGroup->SetInteractable(false);
     if (type == OpenAnimType::Position) m_shown = 1;
     Animate(type, 0, &BaseWindow::FinishClose);
 }
@@ -85,6 +88,8 @@ void BaseWindow::Pose(OpenAnimType type, float shown) {
     m_shown = shown;
     if (type == Position) {
         m_root->SetLocalPosition(glm::mix(Info().defaultPos, Info().openPos, shown));
+        // The close catcher covers the screen the whole time that the window slides.
+        if (m_emptyClose) m_emptyClose->SetLocalPosition(Info().openPos - m_root->LocalPosition());
     }
     if (type == Scale || type == ScaleAndAlpha) m_root->SetLocalScale(Vec3{shown});
     if (type == Alpha || type == ScaleAndAlpha) m_alphaGroup->SetAlpha(shown);

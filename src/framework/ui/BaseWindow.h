@@ -62,6 +62,7 @@ private:
 
     std::string m_name;
     const WindowInfo* m_windowInfo = nullptr;
+    Node* m_emptyClose = nullptr;
     AlphaGroup* m_alphaGroup = nullptr;
     MaskItemView* m_mask = nullptr;
     bool m_hasOpen = false;

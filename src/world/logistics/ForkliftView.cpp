@@ -73,8 +73,9 @@ void ForkliftView::ClearData() {
     m_isModel = true;
     m_state = ForkliftState::Idle;
     m_speedUpTimeLeft = 0;
+    // The stations and the trains forget their claims themselves. The goods go back to the pile.
+    if (m_targetStation) m_targetStation->PutBack(m_curCount);
     m_curCount = 0;
-    // The stations and the trains forget their claims themselves.
     m_targetStation = nullptr;
     m_carriageView = nullptr;
     ShowBox(false);
@@ -250,6 +251,7 @@ void ForkliftView::Sell() {
     m_carriageView->Load(m_targetStation->TypeID(), count, m_brickParent->Position());
     ReleaseCarriage();
 
+    m_targetStation->Deliver(count);
     const double gain = OfficeMgr::Instance().Gain(count);
     Send::SendMsg(SendType::AddOrder, count);
     ShowGain(gain);

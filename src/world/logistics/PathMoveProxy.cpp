@@ -99,6 +99,10 @@ void PathMoveProxy::OnMeatFinish() {
     if (++m_work.finishMeatNum == std::ssize(m_body->Pieces())) ClearData();
 }
 
+int PathMoveProxy::MeatLeft() const {
+    return static_cast<int>(m_body->Pieces().size()) - m_work.finishMeatNum;
+}
+
 void PathMoveProxy::ClearData() {
     InstantiateMgr::Instance().RecoveryObject(GetNode());
     FreshState(PathState::Idle);

@@ -40,6 +40,8 @@ public:
 
     /// One of its pieces has left the hall. After the last the carcass clears itself.
     void OnMeatFinish();
+    /// The pieces that have yet to leave the hall.
+    int MeatLeft() const;
     /// Returns the carcass to the pool, as good as new.
     void ClearData();
 

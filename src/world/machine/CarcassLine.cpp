@@ -6,11 +6,13 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Path.h"
 #include "engine/motion/Tween.h"
+#include "framework/core/InstantiateMgr.h"
 #include "framework/core/Send.h"
 #include "framework/core/Util.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/logistics/SimpleMoveProxy.h"
 #include "world/machine/MachineInfo.h"
+#include "world/product/PigProxy.h"
 #include "world/scene/AnimationEvent.h"
 
 namespace ham {
@@ -34,6 +36,10 @@ constexpr float kBeltSpeed = 1;
 constexpr float kWatchInterval = 0.1f;
 constexpr float kFollowView = 30;
 
+/// Seconds between two carcasses that come back in by the door: a place in the queue.
+constexpr float kReturnInterval = 1;
+constexpr Vec3 kHangingAngles{-90, 0, 0};
+
 void Lower(std::span<Animator* const> hooks) {
     for (Animator* hook : hooks) {
         hook->SetEnabled(true);
@@ -43,8 +49,9 @@ void Lower(std::span<Animator* const> hooks) {
 
 }  // namespace
 
-CarcassLine::CarcassLine(Node* hall, const MachineInfo& info)
+CarcassLine::CarcassLine(Node* hall, MachineInfo& info)
     : View(hall),
+      m_info(info),
       m_pigParent(Bind("Pig")),
       m_center(Bind("center")),
       m_inPos(Bind("Pos/InPos")),
@@ -63,6 +70,7 @@ void CarcassLine::SetData() {
     Listen(SendType::OnHookDownOver, &CarcassLine::OnHookDownOver);
     Listen(SendType::FreshMovePath, &CarcassLine::FreshMovePath);
     Listen(SendType::FreshSkinMove, &CarcassLine::FreshSkinMove);
+    StartRoutine(Work(), BringBackMeat());
 }
 
 void CarcassLine::ClearData() {
@@ -115,7 +123,7 @@ void CarcassLine::OnHookDownOver(const Payload& msg) {
 
 Routine CarcassLine::LiftIn(PathMoveProxy* carcass) {
     carcass->PlayBend();
-    Hold(carcass);
+    Receive(carcass);
     co_await Seconds(kHookGripTime);
 
     Node* node = carcass->GetNode();
@@ -143,15 +151,48 @@ void CarcassLine::NexTeach() {
     tutorial.NextBaseTutorial(BaseTutorialState::TruckUnload);
 }
 
-void CarcassLine::Hold(PathMoveProxy* carcass) {
+void CarcassLine::Receive(PathMoveProxy* carcass) {
     if (std::ranges::count(m_pigList, carcass) > 0) return;
+    m_info.AddMeat(carcass->MeatLeft());
+    Hold(carcass);
+}
+
+void CarcassLine::Hold(PathMoveProxy* carcass) {
     m_pigList.push_back(carcass);
     carcass->GetNode()->SetParent(m_pigParent);
 }
 
+Routine CarcassLine::BringBackMeat() {
+    int owed = m_info.MeatCount();
+    while (owed > 0) {
+        while (m_peelLanes.IsFull()) co_await Seconds(kWatchInterval);
+        Node* node = InstantiateMgr::Instance().GetFromObjectPool("Excavator", "DiePig");
+        if (!node) break;
+        node->SetPosition(m_inPos->Position());
+        node->SetLocalScale(Vec3{PigProxy::kScale});
+        node->SetActive(true);
+        auto* carcass = Util::AddMissingComponent<PathMoveProxy>(node);
+        if (carcass->MeatLeft() > owed) {
+            carcass->ClearData();
+            break;
+        }
+        owed -= carcass->MeatLeft();
+
+        Hold(carcass);
+        node->SetLocalEuler(kHangingAngles);
+        carcass->PlayBend();
+        m_peelLanes.Join(carcass);
+        carcass->FreshState(PathState::ToPeel);
+        co_await Seconds(kReturnInterval);
+    }
+    if (owed == 0) co_return;
+    m_info.AddMeat(-owed);
+    Send::SendMsg(SendType::AddMachineProductCount, owed * kStockPerPiece);
+}
+
 void CarcassLine::FreshMovePath(const Payload& msg) {
     auto* carcass = msg.Get<PathMoveProxy*>(0);
-    if (carcass && carcass->State() == PathState::AuToMove) Hold(carcass);
+    if (carcass && carcass->State() == PathState::AuToMove) Receive(carcass);
     if (std::ranges::count(m_pigList, carcass) == 0) return;
 
     switch (carcass->State()) {
@@ -199,6 +240,7 @@ Routine CarcassLine::DropCarcass(PathMoveProxy* carcass) {
 Routine CarcassLine::RideCarcassOut(PathMoveProxy* carcass) {
     co_await RideBelt(carcass->GetNode());
     std::erase(m_pigList, carcass);
+    m_info.AddMeat(-carcass->MeatLeft());
     carcass->ClearData();
     Send::SendMsg(SendType::AddMachineProductCount, kStockPerPiece);
 }
@@ -227,6 +269,7 @@ Routine CarcassLine::DropPiece(Node* piece, PathMoveProxy* carcass) {
 Routine CarcassLine::RidePieceOut(Node* piece, PathMoveProxy* carcass) {
     co_await RideBelt(piece);
     piece->SetActive(false);
+    m_info.AddMeat(-1);
     carcass->OnMeatFinish();
     if (carcass->State() == PathState::Idle) std::erase(m_pigList, carcass);
     Send::SendMsg(SendType::AddMachineProductCount, kStockPerPiece);

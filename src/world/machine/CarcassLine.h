@@ -17,10 +17,11 @@ class Payload;
 /// happens at each hand-over.
 class CarcassLine : public View {
 public:
-    CarcassLine(Node* hall, const MachineInfo& info);
+    CarcassLine(Node* hall, MachineInfo& info);
 
+    /// Brings back the carcasses that the hall held when it was last shown, or in the last run.
     void SetData();
-    /// Returns every carcass and bone in the hall to its pool.
+    /// Returns every carcass and bone in the hall to its pool. The model keeps their meat.
     void ClearData();
 
     /// Lowers the door hook for a carcass that lies on a truck.
@@ -40,7 +41,11 @@ private:
     Routine LiftIn(PathMoveProxy* carcass);
     Routine CoTechDelay();
     void NexTeach();
+    /// Takes in a carcass from a truck or the zip line, and counts its meat.
+    void Receive(PathMoveProxy* carcass);
     void Hold(PathMoveProxy* carcass);
+    /// By the door, as room allows. What is left of those that were being cut comes as stock.
+    Routine BringBackMeat();
 
     void FreshMovePath(const Payload& msg);
     void FreshSkinMove(const Payload& msg);
@@ -53,6 +58,7 @@ private:
     Routine DropOnBelt(Node* meat);
     Routine RideBelt(Node* meat);
 
+    MachineInfo& m_info;
     Node* m_pigParent;
     Node* m_center;
     Node* m_inPos;

@@ -18,9 +18,16 @@ constexpr float kStepTime = 3;
 /// Seconds that a forklift's round trip is taken to last, before upgrades.
 constexpr float kForkliftTime = 20;
 
+/// Far more than the lanes ever hold: a bound on what a damaged save brings into the hall.
+constexpr int kMaxMeatCount = 400;
+
 // The braces are part of the stored key.
 std::string SandKey(int worldID) {
     return Util::GetSaveKey("{0}_MachineSandCount", worldID);
+}
+
+std::string MeatKey(int worldID) {
+    return Util::GetSaveKey("MachineMeatCount", worldID);
 }
 
 const OfficeInfo& OfficeOf(int worldID) {
@@ -35,7 +42,8 @@ bool CanBuy(const BaseUpgradeData* item) {
 
 MachineInfo::MachineInfo(int worldID)
     : UpgradeSet(worldID),
-      m_sandCount(std::clamp(LocalSave::GetInt(SandKey(worldID), 0), 0, kMaxSandCount)) {
+      m_sandCount(std::clamp(LocalSave::GetInt(SandKey(worldID), 0), 0, kMaxSandCount)),
+      m_meatCount(std::clamp(LocalSave::GetInt(MeatKey(worldID), 0), 0, kMaxMeatCount)) {
     RefreshData();
     const MachineData* stations = GetData(MachineLv);
     for (int i = 0; stations && i < stations->GetMaxLevel(); ++i)
@@ -69,6 +77,16 @@ void MachineInfo::SetSandCount(int value) {
     Send::SendMsg(SendType::OnSmelterCountChange, value);
 }
 
+void MachineInfo::SetMeatCount(int value) {
+    m_meatCount = std::max(value, 0);
+    if (!TutorialMgr::Instance().InBaseTutorial())
+        LocalSave::SetInt(MeatKey(WorldID()), m_meatCount);
+}
+
+void MachineInfo::AddMeat(int count) {
+    SetMeatCount(m_meatCount + count);
+}
+
 void MachineInfo::AddSand(int count, bool sendMsg) {
     SetSandCount(m_sandCount + count);
     if (sendMsg) Send::SendMsg(SendType::SandChange);
@@ -85,7 +103,7 @@ double MachineInfo::GetSecondIncome() const {
 }
 
 float MachineInfo::GetSecondBrick() const {
-    const OfficeData* speed = OfficeMgr::Instance().GetData(OfficeDataType::ForkliftSpeed);
+    const OfficeData* speed = OfficeOf(WorldID()).GetData(OfficeDataType::ForkliftSpeed);
     const float tripTime = kForkliftTime * (1 - (speed ? speed->GetValue(true) : 0));
     return GetValue(ForkliftCapacity) * GetValue(ForkliftCount) / tripTime;
 }
@@ -122,6 +140,7 @@ void MachineInfo::RefreshData() {
 
 void MachineInfo::SaveData() {
     SetSandCount(m_sandCount);
+    SetMeatCount(m_meatCount);
     for (const StationInfo& station : m_stationList) station.SaveData();
 }
 

@@ -27,6 +27,11 @@ public:
     void AddSand(int count, bool sendMsg);
     void MinusSand(int count, bool sendMsg) { AddSand(-count, sendMsg); }
 
+    /// The pieces of meat still to come from the carcasses in the hall, whole or being cut. It is
+    /// saved with every change, as the stock they turn into is.
+    int MeatCount() const { return m_meatCount; }
+    void AddMeat(int count);
+
     /// There is one for every slot, bought or not; null beyond them.
     StationInfo* GetStation(int index);
 
@@ -51,10 +56,12 @@ public:
 
 private:
     void SetSandCount(int value);
+    void SetMeatCount(int value);
     void Produce();
 
     std::vector<StationInfo> m_stationList;
     int m_sandCount;
+    int m_meatCount;
     float m_curTime = 0;
     float m_speedProfit = 1;
 };

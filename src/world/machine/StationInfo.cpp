@@ -23,8 +23,11 @@ std::string CountKey(int worldID, int index) {
 StationInfo::StationInfo(const MachineInfo& machineInfo, int index)
     : m_machineInfo(machineInfo), m_index(index) {
     RefreshData();
+    // A full pile may have been given back the loads of all its forklifts.
+    const auto haulage = static_cast<int>(machineInfo.GetValue(MachineDataType::ForkliftCapacity) *
+                                          machineInfo.GetValue(MachineDataType::ForkliftCount));
     const int saved = LocalSave::GetInt(CountKey(machineInfo.WorldID(), index), 0);
-    m_curItemCount = std::max(std::min(saved, m_maxCount), 0);
+    m_curItemCount = std::clamp(saved, 0, m_maxCount + haulage);
 }
 
 void StationInfo::AddItem() {
@@ -35,7 +38,19 @@ void StationInfo::AddItem() {
 }
 
 void StationInfo::ReduceWine(int count) {
-    m_curItemCount = std::max(m_curItemCount - count, 0);
+    const int taken = std::clamp(count, 0, m_curItemCount);
+    m_curItemCount -= taken;
+    m_carriedCount += taken;
+}
+
+void StationInfo::Deliver(int count) {
+    m_carriedCount = std::max(m_carriedCount - count, 0);
+}
+
+void StationInfo::PutBack(int count) {
+    count = std::clamp(count, 0, m_carriedCount);
+    m_carriedCount -= count;
+    m_curItemCount += count;
 }
 
 void StationInfo::RefreshData() {
@@ -46,7 +61,7 @@ void StationInfo::RefreshData() {
 
 void StationInfo::SaveData() const {
     if (TutorialMgr::Instance().InBaseTutorial()) return;
-    LocalSave::SetInt(CountKey(m_machineInfo.WorldID(), m_index), m_curItemCount);
+    LocalSave::SetInt(CountKey(m_machineInfo.WorldID(), m_index), m_curItemCount + m_carriedCount);
 }
 
 }  // namespace ham

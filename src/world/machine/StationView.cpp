@@ -84,6 +84,14 @@ int StationView::ReduceItem(int count) {
     return outCount;
 }
 
+void StationView::Deliver(int count) {
+    m_stationInfo->Deliver(count);
+}
+
+void StationView::PutBack(int count) {
+    m_stationInfo->PutBack(count);
+}
+
 void StationView::ProductItem() {
     GetProduct().Use();
 

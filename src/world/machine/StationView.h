@@ -37,6 +37,10 @@ public:
     int CurItemCount() const { return m_curItemCount; }
     /// Takes up to `count` goods off the pile, and returns how many that was.
     int ReduceItem(int count);
+    /// A forklift has sold that many of the goods that it took.
+    void Deliver(int count);
+    /// A forklift that is stood down with goods that it took gives them back, for the next showing.
+    void PutBack(int count);
 
     /// Whether a forklift has claimed the pile.
     bool InUse() const { return m_inUse; }

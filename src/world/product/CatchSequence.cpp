@@ -20,8 +20,8 @@ constexpr Vec3 kCatchRot{-18.42f, -73.49f, 81.73f};
 constexpr Vec3 kPortRot{0, -180, 0};
 constexpr Vec3 kStunnedRot{0, -180, -90};
 constexpr float kHangingPitch = -90;
-/// From a pig's origin, between its hooves, to that of its carcass, which the shock jolts forward.
-constexpr Vec3 kCarcassOffset{0, 0.62f, -0.4f};
+/// How far the shock jolts the carcass forward.
+constexpr Vec3 kShockJolt{0, 0, -0.4f};
 
 // Times are those at speed 1, at which the worker and the belt make one unit a second.
 constexpr float kShortTime = 0.5f;
@@ -44,6 +44,11 @@ constexpr float kLiftExtra = 0.1f;
 /// A higher speed shortens a move down to `shortest`; a lower one never lengthens it.
 float TravelTime(float distance, float speed, float shortest) {
     return std::clamp(distance / speed, shortest, std::max(distance, shortest));
+}
+
+/// A carcass's first child.
+Node* ModelOf(const Node* carcass) {
+    return Util::OrStandIn(carcass->Child(0));
 }
 
 Node* HandsOf(Node* man) {
@@ -149,11 +154,18 @@ Routine CatchSequence::SendPig(PigProxy* pig) {
 }
 
 Routine CatchSequence::CoOutMoveDelay(Catch* job) {
+    const float hurry = m_station.Hurry();
     SwapForCarcass(*job);
     Node* body = job->carcass->GetNode();
+    Node* model = ModelOf(body);
     SetElec(*job->carcass, true);
-    ToolMgr::PlayShake(Util::OrStandIn(body->Child(0)), kShakeTime);
+    ToolMgr::PlayShake(model, kShakeTime);
     co_await Seconds(kKeelOverDelay);
+
+    // It keels over onto its side, about the model's node, which comes to lie by the shock point.
+    const Vec3 lying{m_elecPos->Position().x + model->LocalPosition().y, body->Position().y,
+                     body->Position().z};
+    Tween::Move(body, lying, ShortTime() / hurry).Linear();
     co_await Tween::Rotate(body, kStunnedRot, ShortTime()).Linear();
 
     // Once a later catch has begun, the bar is that one's: this one's half is long past.
@@ -205,7 +217,9 @@ void CatchSequence::SwapForCarcass(Catch& job) {
     Node* body =
         Util::OrStandIn(InstantiateMgr::Instance().GetFromObjectPool("Excavator", "DiePig"));
     body->SetParent(m_model);
-    body->SetPosition(pig->Position() + kCarcassOffset);
+    // The model's node takes the place of the pig's origin, which is turned about y to face -z.
+    const Vec3 model = ModelOf(body)->LocalPosition();
+    body->SetPosition(pig->Position() + Vec3{model.x, -model.y, model.z} + kShockJolt);
     body->SetRotation(pig->Rotation());
     body->SetLocalScale(Vec3{PigProxy::kScale});
     body->SetActive(true);

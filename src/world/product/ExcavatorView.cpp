@@ -175,10 +175,11 @@ void ExcavatorView::OnHookDownOver(const Payload& msg) {
     if (msg.Get<HookType>(1) == HookType::Excavator) m_sequence->OnHookDownOver(msg.Get<Node*>(0));
 }
 
-// The office sends this message too, with types of its own that are read here by their number.
+// The office sends this message too, with types of its own, which are none of the stations'
+// concern.
 void ExcavatorView::OnProductUpgrade(const Payload& msg) {
-    if (msg.IsEmpty()) return;
-    switch (msg.GetByNumber<ProductDataType>(0)) {
+    if (!msg.Holds<ProductDataType>(0)) return;
+    switch (msg.Get<ProductDataType>(0)) {
         case ProductDataType::ExcavatorSpeed:
             m_shockroomPop.Stop();
             m_shockroomPop = ToolMgr::ActiveAnim(m_shockroom, kPopTime);
