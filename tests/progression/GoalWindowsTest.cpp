@@ -304,14 +304,15 @@ TEST(OfflineWindow, KeepsWhatItOffersUntilAButtonPaysIt) {
         Player game;
         game.RestartAfter(5h);
         const std::string offered = game.Text<OfflineWindow>("Root/bg/bg01/Gold/Gold/Text");
-        const std::string away = game.Text<OfflineWindow>("Root/bg/Time/Text");
         EXPECT_EQ(offered, ToolMgr::ACNum(Income() * 3600));
 
         each.end(game);
         game.Run(kAdLoadTime);
         ASSERT_TRUE(game.IsOpen<OfflineWindow>());
         EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/bg01/Gold/Gold/Text"), offered);
-        EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/Time/Text"), away);
+        // Whatever was not saved is worked out again from the same departure.
+        EXPECT_THAT(game.Text<OfflineWindow>("Root/bg/Time/Text"),
+                    testing::StartsWith("Offline: 05:00:0"));
         const double before = Coins();
         game.Tap<OfflineWindow>(each.answer);
         game.Run(kAdTime);

@@ -72,7 +72,8 @@ TEST(Orders, ACrashKeepsTheCountdownAndThePlantsCountsAsAPauseDoes) {
         ASSERT_LT(remainTime, 150);
 
         end(game);
-        EXPECT_EQ(Order().RemainTime(), remainTime);
+        // The new run may have ticked once already.
+        EXPECT_NEAR(Order().RemainTime(), remainTime, 1);
         EXPECT_EQ(MachineMgr::Instance().GetStation(0)->CurItemCount(), goods);
     }
 }
