@@ -2,6 +2,8 @@
 
 #include "base/LocalSave.h"
 #include "engine/core/Screen.h"
+#include "engine/services/PluginBridge.h"
+#include "engine/services/Services.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/GameStateMgr.h"
@@ -78,6 +80,9 @@ TEST(Launch, SavesOnLeavingTheScreenAndAtNoOtherTime) {
         {[](App& app) { app.SetFocused(false), app.SetFocused(true); },
          {{FocusOff, 0}, {SaveData, 0}, {FocusOn, 0}}},
         {[](App& app) { app.Quit(); }, {{FocusOff, 0}, {SaveData, 0}}},
+        // The crash catcher's last words.
+        {[](App&) { Services::Current().plugins->called.Emit(CrashPlugin::kOnFatalSignal); },
+         {{SaveData, 0}}},
     };
     int saves = 0;
     for (const auto& [leave, messages] : cases) {

@@ -27,13 +27,15 @@ protected:
     }
 
     /// Starts the game on the desktop's services, changes the store without saving, and crashes.
-    void PlayUntil(void (*crash)(), int progress) noexcept {
+    /// `onSave` is one more listener of what the game saves on a pause.
+    void PlayUntil(void (*crash)(), int progress, void (*onSave)() = nullptr) noexcept {
         App app{{.assetFolder = ShippedAssets(),
                  .saveFolder = folder.Path(),
                  .services = MakeDesktopServices()}};
         Scene::Instance().Instantiate("Scenes/Start");
         for (int frame = 0; frame < 60; ++frame) app.Step(0.05f);
         LocalSave::SetInt("Progress", progress);
+        if (onSave) Send::RegisterMsg(SendType::SaveData, &Send::Instance(), onSave);
         crash();
     }
 
@@ -63,6 +65,34 @@ TEST_F(CrashDeathTest, TheStoreIsSavedAndTheProcessDiesOfItsSignal) {
     EXPECT_EQ(SavedProgress(), 2);
     EXPECT_EXIT(PlayUntil(UseUpTheStack, 3), KilledBySignal(SIGSEGV), ":CarshCallBack");
     EXPECT_EQ(SavedProgress(), 3);
+}
+
+void RaiseBus() {
+    raise(SIGBUS);
+}
+
+TEST_F(CrashDeathTest, TheGameSavesAsOnAPauseAndWhatFailsThenStillLeavesTheStoreSaved) {
+    const struct {
+        void (*onSave)();
+        int saved;
+    } cases[] = {
+        {[] { LocalSave::SetInt("Progress", 2); }, 2},
+        {[] {
+             LocalSave::SetInt("Progress", 3);
+             Throw();
+         },
+         3},
+        // The store is saved as it stood before the game began, and the catcher's patience ends.
+        {[] {
+             LocalSave::SetInt("Progress", 4);
+             for (;;) pause();
+         },
+         1},
+    };
+    for (const auto& [onSave, saved] : cases) {
+        EXPECT_EXIT(PlayUntil(RaiseBus, 1, onSave), KilledBySignal(SIGBUS), "");
+        EXPECT_EQ(SavedProgress(), saved);
+    }
 }
 
 // main() catches exceptions to report a window that cannot open; the game's must not get that far.

@@ -106,6 +106,14 @@ TEST(ShopWindow, TheLastFreeChestTakesAnAdAndLeavesTheCountdown) {
     game.Run(2);
     EXPECT_LT(game.Text<ShopWindow>(InChest("Free", "TimeLock/txtTime")), before);
     EXPECT_FALSE(game.CanTap(game.Find<ShopWindow>(InChest("Free", "btnBuy"))));
+
+    // The countdown ends in the next day's allowance.
+    game.WallClock().now = std::chrono::sys_days{std::chrono::year{2024} / 1 / 15} - 2s;
+    game.Run(1);
+    EXPECT_EQ(game.Text<ShopWindow>(InChest("Free", "btnBuy/layout/Text")), "Free[0/5]");
+    game.Run(2);
+    EXPECT_EQ(game.Text<ShopWindow>(InChest("Free", "btnBuy/layout/Text")), "Free[5/5]");
+    EXPECT_TRUE(game.CanTap(game.Find<ShopWindow>(InChest("Free", "btnBuy"))));
 }
 
 TEST(ShopWindow, TheItemPopupShowsHowNearThePriceIsAndSellsALockedItem) {
@@ -186,6 +194,41 @@ TEST(ChestWindow, ClosedInTheMiddleOfARevealItPaysEverythingOnce) {
     OpenChest(ChestRarity::Free);
     game.Tap<ChestWindow>(kChestTap);
     EXPECT_EQ(game.Text<ChestWindow>("Root/imgIcon/tip/Text"), "2");
+}
+
+TEST(ChestWindow, AChestOpenedWhenTheRunEndsIsEitherUnopenedOrPaidInFull) {
+    const struct {
+        const char* name;
+        std::function<void(GameDriver&)> end;
+        bool isSpent;
+    } ends[] = {
+        {"crash", [](GameDriver& game) { game.CrashAndRestart(); }, true},
+        {"killed in the background", [](GameDriver& game) { game.PauseAndKill(); }, true},
+        {"quit", [](GameDriver& game) { game.RestartAfter(); }, true},
+        {"killed with nothing saved", [](GameDriver& game) { game.KillAndRestart(); }, false},
+    };
+    for (const auto& [name, end, isSpent] : ends) {
+        for (const int revealed : {0, 2, 4}) {
+            SCOPED_TRACE(fmt::format("{} after {} reveals", name, revealed));
+            GameDriver game{AfterTutorial().With("CHEST_COUNT_KEY_2", 1)};
+            game.Tap<MainWindow>(kShopButton);
+            game.Tap<ShopWindow>(InChest("Rare", "btnOpen"));
+            const double cash = ChestMgr::Instance().OpenedRewards().back().RewardCount();
+            for (int tap = 0; tap < revealed; ++tap) {
+                game.Tap<ChestWindow>(kChestTap);
+                game.Run(2);
+            }
+
+            end(game);
+            for (int start = 0; start < 2; ++start) {
+                EXPECT_EQ(ChestMgr::Instance().GetInfo(ChestRarity::Rare)->ChestCount(),
+                          isSpent ? 0 : 1);
+                EXPECT_EQ(CopiesOwned(), isSpent ? 18 : 0);
+                EXPECT_EQ(Coins(), isSpent ? std::round(cash) : 0);
+                game.RestartAfter();
+            }
+        }
+    }
 }
 
 }  // namespace

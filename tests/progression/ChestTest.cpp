@@ -12,18 +12,6 @@ ChestInfo& Chest(ChestRarity rarity) {
     return *Chests().GetInfo(rarity);
 }
 
-/// Every copy that has ever been paid.
-int CopiesOwned() {
-    int copies = 0;
-    for (const ManagerCardInfo* card : ManagerCardMgr::Instance().GetCardList(true)) {
-        copies += 1 + card->Exp();
-        for (int level = 2; level <= card->Lv(); ++level) {
-            copies += ManagerCardMgr::Instance().GetRefLv(card->RefCard().Rarity, level)->Exp;
-        }
-    }
-    return copies;
-}
-
 TEST(Chests, SharesArePositiveAndAddUpEvenWithAWildSpread) {
     GameSetup setup = AfterTutorial();
     setup.assets["refdata/chest.txt"] =
@@ -56,28 +44,64 @@ TEST(Chests, ASpentChestIsPaidInFullAndOnce) {
 
     rare.OpenChest(false);
     EXPECT_EQ(CopiesOwned(), 0);
-    Chests().OpenedRewards()[0].Pay();
-    Send::SendMsg(SendType::SaveData);
+    ChestRewardData& first = Chests().OpenedRewards()[0];
+    Chests().Pay(first);
+    EXPECT_EQ(CopiesOwned(), first.RewardCount());
+    rare.OpenChest(false);  // the first chest's window closes, which pays the rest of it
     EXPECT_EQ(CopiesOwned(), 18);
-    Chests().OpenedRewards()[1].Pay();
-    rare.OpenChest(false);
-    rare.OpenChest(false);
-    game.RestartAfter();
+    rare.OpenChest(false);  // none is left
+    game.RestartAfter();    // the second chest was left hidden: the next start pays it
     EXPECT_EQ(CopiesOwned(), 36);
     EXPECT_NEAR(Coins(), 2 * Income() * 300, 1);
+    game.RestartAfter();
+    EXPECT_EQ(CopiesOwned(), 36);
 }
 
-TEST(Chests, TheAllowanceIsRenewedAtTheFirstStartOfADay) {
-    GameDriver game{AfterTutorial()};
-    for (int i = 0; i < 6; ++i) Chests().GetFreeChest();
-    game.Run(3);
-    game.RestartAfter(1h);
-    game.WallClock().now += 24h;
-    game.Run(3);
-    EXPECT_EQ(Chests().FreeCount(), 0);
-    EXPECT_EQ(Chest(ChestRarity::Free).ChestCount(), 5);
-    game.RestartAfter(72h);
-    EXPECT_EQ(Chests().FreeCount(), 5);
+TEST(Chests, TheAllowanceIsRenewedOnceADayWhetherTheGameRunsResumesOrStarts) {
+    const auto sunday = std::chrono::sys_days{std::chrono::year{2024} / 1 / 14};
+    const struct {
+        const char* name;
+        std::function<void(GameDriver&)> passMidnight;
+    } cases[] = {
+        {"left running",
+         [&](GameDriver& game) {
+             game.WallClock().now = sunday + 24h - 2s;
+             game.Run(1);
+             EXPECT_EQ(Chests().FreeCount(), 0);
+             game.Run(3);
+         }},
+        {"only resumed",
+         [&](GameDriver& game) {
+             game.WallClock().now = sunday + 23h;
+             game.PauseFor(2h);
+             game.Run(2);
+         }},
+        {"started", [](GameDriver& game) { game.RestartAfter(36h); }},
+        {"killed in the background", [](GameDriver& game) { game.PauseAndKill(48h); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // At once, before the clock has recorded the first day.
+        GameDriver game{AfterTutorial()};
+        for (int i = 0; i <= ChestMgr::MAX_FREE_COUNT; ++i) Chests().GetFreeChest();
+        game.Run(3);
+        game.RestartAfter(1h);
+        game.PauseFor(1h);
+        game.Run(3);
+        EXPECT_EQ(Chests().FreeCount(), 0);
+        EXPECT_EQ(Chest(ChestRarity::Free).ChestCount(), ChestMgr::MAX_FREE_COUNT);
+
+        each.passMidnight(game);
+        EXPECT_EQ(Chests().FreeCount(), ChestMgr::MAX_FREE_COUNT);
+        // Whatever else comes the same day renews nothing.
+        Chests().GetFreeChest();
+        game.Run(3);
+        game.PauseFor(1h);
+        game.Run(3);
+        game.RestartAfter(1h);
+        game.Run(3);
+        EXPECT_EQ(Chests().FreeCount(), ChestMgr::MAX_FREE_COUNT - 1);
+    }
 }
 
 TEST(Chests, TheFreeManagerChestTeachesThenComesEveryFiveMinutes) {

@@ -28,6 +28,8 @@ constexpr std::array kKeys{"GameCount",
                            "ORDER_TARGET_KEY_2",
                            "ORDER_TARGET_REWARD_KEY_2",
                            "OfflineDate",
+                           "OfflineReward",
+                           "OfflineRealTime",
                            "MISSION_DATA_ID_KEY_1_0",
                            "MISSION_STATE_KEY_1_2",
                            "MISSION_CUR_KEY_1_2",
@@ -37,6 +39,7 @@ constexpr std::array kKeys{"GameCount",
                            "CHEST_COUNT_KEY_1",
                            "FREE_CHEST_COUNT_KEY",
                            "FREE_MGR_CHEST_LAST_DATE_KEY",
+                           "CHEST_HIDDEN_REWARDS_KEY",
                            "SignInDay",
                            "LastSignedTime"};
 
@@ -71,7 +74,10 @@ TEST(DamagedSave, ProgressionStaysInRangeAndPlayable) {
         ChestMgr::Instance().GetFreeChest();
         EXPECT_GT(ChestMgr::Instance().GetInfo(ChestRarity::Free)->ChestCount(), 0);
         EXPECT_EQ(SignMgr::Instance().HasCanSign(), SignMgr::Instance().SignDay() == 0);
-        EXPECT_EQ(OfflineMgr::Instance().Reward(), 0);
+        // A reward that was offered and not yet paid may be any amount.
+        const double offline = OfflineMgr::Instance().Reward();
+        EXPECT_TRUE(std::isfinite(offline) && offline >= 0) << offline;
+        EXPECT_GE(OfflineMgr::Instance().RealTime(), 0);
         EXPECT_EQ(OrderMgr::Instance().CurOrderInfo()->State(), OrderState::Idle);
 
         WorldMgr::Instance().ChangeWorld(2);

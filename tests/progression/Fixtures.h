@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/CurrencyMgr.h"
+#include "progression/managers/ManagerCardMgr.h"
 #include "support/BusSpy.h"
 #include "support/GameDriver.h"
 #include "world/machine/MachineMgr.h"
@@ -23,6 +24,18 @@ inline int Diamonds() {
 }
 inline double Income() {
     return MachineMgr::Instance().GetSecondIncome();
+}
+
+/// Every copy that has ever been paid.
+inline int CopiesOwned() {
+    int copies = 0;
+    for (const ManagerCardInfo* card : ManagerCardMgr::Instance().GetCardList(true)) {
+        copies += 1 + card->Exp();
+        for (int level = 2; level <= card->Lv(); ++level) {
+            copies += ManagerCardMgr::Instance().GetRefLv(card->RefCard().Rarity, level)->Exp;
+        }
+    }
+    return copies;
 }
 
 /// Lets seconds of play pass for the timers alone: the plant neither earns nor delivers.

@@ -1,9 +1,11 @@
 #include "engine/ui/Image.h"
+#include "framework/core/ToolMgr.h"
 #include "progression/Fixtures.h"
 #include "progression/daily/SignMgr.h"
 #include "progression/daily/SignWindow.h"
 #include "progression/missions/MissionRewardWindow.h"
 #include "progression/missions/MissionWindow.h"
+#include "progression/offline/OfflineMgr.h"
 #include "progression/offline/OfflineWindow.h"
 #include "progression/orders/OrderMgr.h"
 #include "progression/orders/OrderWindow.h"
@@ -275,6 +277,61 @@ TEST(OfflineWindow, TellsOfTheCapAndPaysWhenTheGameClosesIt) {
 
     WindowMgr::CloseGroupWindow(0);
     EXPECT_NEAR(Coins() - before, Income() * (45 + 3600), 2);
+}
+
+TEST(OfflineWindow, KeepsWhatItOffersUntilAButtonPaysIt) {
+    constexpr auto kPlain = "Root/bg/bg01/Btn_OK";
+    constexpr auto kAd = "Root/bg/bg01/Btn_ADS";
+    const struct {
+        const char* name;
+        std::function<void(Player&)> end;
+        const char* answer;
+        int mul;
+    } cases[] = {
+        {"quit", [](Player& game) { game.RestartAfter(); }, kPlain, 1},
+        {"killed in the background", [](Player& game) { game.PauseAndKill(); }, kAd, 2},
+        {"crash", [](Player& game) { game.CrashAndRestart(); }, kPlain, 1},
+        {"killed with nothing saved", [](Player& game) { game.KillAndRestart(); }, kPlain, 1},
+        {"killed during the ad",
+         [](Player& game) {
+             game.Tap<OfflineWindow>(kAd);
+             game.PauseAndKill();
+         },
+         kPlain, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Player game;
+        game.RestartAfter(5h);
+        const std::string offered = game.Text<OfflineWindow>("Root/bg/bg01/Gold/Gold/Text");
+        EXPECT_EQ(offered, ToolMgr::ACNum(Income() * 3600));
+
+        each.end(game);
+        game.Run(kAdLoadTime);
+        ASSERT_TRUE(game.IsOpen<OfflineWindow>());
+        EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/bg01/Gold/Gold/Text"), offered);
+        // Whatever was not saved is worked out again from the same departure.
+        EXPECT_THAT(game.Text<OfflineWindow>("Root/bg/Time/Text"),
+                    testing::StartsWith("Offline: 05:00:0"));
+        const double before = Coins();
+        game.Tap<OfflineWindow>(each.answer);
+        game.Run(kAdTime);
+        EXPECT_NEAR(Coins() - before, Income() * 3600 * each.mul, 2);
+
+        game.RestartAfter();
+        EXPECT_FALSE(game.IsOpen<OfflineWindow>());
+        EXPECT_EQ(OfflineMgr::Instance().Reward(), 0);
+    }
+}
+
+TEST(OfflineWindow, AnAbsenceAfterAnUnpaidOfferAddsToIt) {
+    Player game;
+    game.RestartAfter(5h);
+    game.PauseAndKill(1h);
+    EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/bg01/Gold/Gold/Text"),
+              ToolMgr::ACNum(Income() * (3600 + 1800)));
+    EXPECT_THAT(game.Text<OfflineWindow>("Root/bg/Time/Text"),
+                testing::StartsWith("Offline: 06:00"));
 }
 
 TEST(GuideWindow, TouchesTurnTheHintsAndTheBoostButtonFillsItsBar) {

@@ -57,6 +57,27 @@ TEST(Orders, TimeRunsOnlyInPlayInItsWorldAndAnAdExtendsIt) {
     EXPECT_EQ(Order().CurBrick(), 4);
 }
 
+TEST(Orders, ACrashKeepsTheCountdownAndThePlantsCountsAsAPauseDoes) {
+    const std::pair<const char*, std::function<void(GameDriver&)>> ends[] = {
+        {"killed in the background", [](GameDriver& game) { game.PauseAndKill(); }},
+        {"crash", [](GameDriver& game) { game.CrashAndRestart(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        GameDriver game{AfterTutorial()};
+        Order().AcceptOrder();
+        game.Run(40);
+        const int remainTime = Order().RemainTime();
+        const int goods = MachineMgr::Instance().GetStation(0)->CurItemCount();
+        ASSERT_LT(remainTime, 150);
+
+        end(game);
+        // The new run may have ticked once already.
+        EXPECT_NEAR(Order().RemainTime(), remainTime, 1);
+        EXPECT_EQ(MachineMgr::Instance().GetStation(0)->CurItemCount(), goods);
+    }
+}
+
 TEST(Orders, AnOfferIsReplacedInTimeOrForDiamonds) {
     GameDriver game{AfterTutorial().With("Diamond", 9)};
     BusSpy spy{SendType::RefreshOrder};

@@ -11,6 +11,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/PluginBridge.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSystem.h"
@@ -293,6 +295,18 @@ void GameDriver::RestartAfter(std::chrono::seconds away) {
 void GameDriver::KillAndRestart() {
     Launch();
     Start();
+}
+
+void GameDriver::PauseAndKill(std::chrono::seconds away) {
+    m_app->SetFocused(false);
+    m_app->SetPaused(true);
+    m_clock->now += away;
+    KillAndRestart();
+}
+
+void GameDriver::CrashAndRestart() {
+    Services::Current().plugins->called.Emit(CrashPlugin::kOnFatalSignal);
+    KillAndRestart();
 }
 
 Node* GameDriver::Spawn(const std::string& yaml, Node* parent) {

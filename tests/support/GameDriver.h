@@ -153,6 +153,11 @@ public:
     void RestartAfter(std::chrono::seconds away = {});
     /// Starts again without the chance to save.
     void KillAndRestart();
+    /// Loses focus and pauses, and the system ends it in the background after `away`; then it
+    /// starts again on the same save.
+    void PauseAndKill(std::chrono::seconds away = {});
+    /// The crash catcher reports a crash, which has its last words; then the game starts again.
+    void CrashAndRestart();
     const std::string& SaveFolder() const { return m_saveFolder.Path(); }
 
     /// The services: their script, and what they have been asked.

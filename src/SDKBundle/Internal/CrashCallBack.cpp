@@ -1,6 +1,7 @@
 #include "SDKBundle/Internal/CrashCallBack.h"
 
 #include "base/LocalSave.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/PluginBridge.h"
 #include "engine/services/Services.h"
 
@@ -20,10 +21,21 @@ void CrashCallBack::OnPluginCall(std::string_view method) {
         Log::Info("【CrashCallBack :InitCarshCallBack");
     } else if (method == CrashPlugin::kOnFatalSignal ||
                method == CrashPlugin::kOnUncaughtException) {
-        // The save comes first: a broken process may not get as far as the log line.
-        LocalSave::SaveAll();
+        // The saves come first: a broken process may not get as far as the log line.
+        SaveAsOnPause();
         Log::Info("【CrashCallBack :{}", method);
     }
+}
+
+void CrashCallBack::SaveAsOnPause() {
+    // The store as it stands goes out first, in case the game hangs while it writes the rest.
+    LocalSave::SaveAll();
+    try {
+        Scene::Instance().Broadcast(AppEvent::Crash);
+    } catch (...) {
+        // What the game wrote before it threw is still worth keeping.
+    }
+    LocalSave::SaveAll();
 }
 
 }  // namespace ham

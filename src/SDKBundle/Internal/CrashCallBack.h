@@ -4,11 +4,13 @@
 
 namespace ham {
 
-/// Starts the crash catcher, and writes the store out when that reports a crash.
+/// Starts the crash catcher. When that reports a crash, the game saves what it holds in memory, as
+/// on a pause, and the store is written out.
 class CrashCallBack : public Component {
 private:
     void OnCreate() override;
     void OnPluginCall(std::string_view method);
+    void SaveAsOnPause();
 };
 
 }  // namespace ham

@@ -17,7 +17,9 @@ enum class Keep { World, Local };
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
 
-enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
+/// `Crash` comes from the crash catcher while the process dies: what is kept in memory must be
+/// written to the store then, as on a pause.
+enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit, Crash };
 
 /// The per-frame steps, in frame order. Routines and tweens run between the first two.
 enum class Phase { Update, Animate, LateUpdate };

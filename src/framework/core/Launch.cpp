@@ -139,6 +139,8 @@ void Launch::OnAppEvent(AppEvent event) {
             Send::SendMsg(SendType::FocusOff);
             Save();
             break;
+        // The crash hook writes the store out itself, before and after.
+        case AppEvent::Crash: Send::SendMsg(SendType::SaveData); break;
     }
 }
 

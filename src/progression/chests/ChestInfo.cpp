@@ -104,8 +104,12 @@ void ChestInfo::BuyChest() {
 
 void ChestInfo::OpenChest(bool isFree) {
     if (ChestCount() == 0 && !isFree) return;
+    std::vector<ChestRewardData> rewards = GetRewardList();
+    ChestMgr& chests = ChestMgr::Instance();
+    chests.ClosePresented();
+    // Nothing comes between these two, so that no save holds the spent chest without its contents.
     m_chestCount.Add(isFree ? 0 : -1);
-    ChestMgr::Instance().Present(m_refChest, GetRewardList());
+    chests.Present(m_refChest, std::move(rewards));
     ReportMissionCount(MissionType::OpenChest);
 }
 

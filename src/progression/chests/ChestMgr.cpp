@@ -1,7 +1,9 @@
 #include "progression/chests/ChestMgr.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Text.h"
 #include "framework/core/Send.h"
 #include "framework/core/TimeMgr.h"
 #include "monetisation/shop/ShopWindow.h"
@@ -12,6 +14,8 @@ namespace ham {
 namespace {
 
 constexpr auto kFreeMgrDateKey = "FREE_MGR_CHEST_LAST_DATE_KEY";
+/// The rewards of the chest opened last that are not yet paid, as "Manager 2001 7;Cash 0 1200".
+constexpr auto kHiddenRewardsKey = "CHEST_HIDDEN_REWARDS_KEY";
 constexpr int kFreeMgrChestTime = 300;
 /// The missions whose go button leads to the chests.
 constexpr std::array kMissionList{MissionType::UpgradeManager, MissionType::NewManager,
@@ -26,12 +30,20 @@ bool InMgrTutorial() {
 void ChestMgr::Init() {
     m_freeMgrChestLastDate = LocalSave::GetStamp(kFreeMgrDateKey);
     if (m_freeMgrChestLastDate == 0) StampFreeMgrChest();
-    if (TimeMgr::Instance().DayInterval() > 0) SetFreeCount(MAX_FREE_COUNT);
+    if (TimeMgr::Instance().DayInterval() > 0) RenewFreeChests();
 
     for (const auto& [index, row] : RefChest::cacheMap()) {
         if (!GetInfo(row.ChestRarity)) m_chests.emplace_back(row);
     }
-    Send::RegisterMsg(SendType::SaveData, this, &ChestMgr::PayHiddenRewards);
+    LoadHiddenRewards();
+    Send::RegisterMsg(SendType::RefreshDaily, this, [this] {
+        // A start on a new day has renewed the allowance already; the clock records that day
+        // only a second later.
+        if (Clock::Current().Today() != m_renewedOn) RenewFreeChests();
+    });
+    // The rewards that a former run left hidden are paid once everything is in place to count
+    // them. No chest window is open at the start of play, so nothing else is left unpaid then.
+    Send::RegisterMsg(SendType::StartBattle, this, &ChestMgr::PayHiddenRewards);
     Send::RegisterMsg(SendType::GoToMissionTarget, this, [](const Payload& mission) {
         if (std::ranges::count(kMissionList, mission.Get<MissionType>(0)) > 0) {
             ShopWindow::Instance().SetData(ShopPageType::Chest);
@@ -72,16 +84,54 @@ void ChestMgr::OpenFreeMgrChest() {
     if (InMgrTutorial()) ManagerCardMgr::Instance().SetTutorial(MgrTutorialType::HireMgr, true);
 }
 
-void ChestMgr::Present(const RefChest& chest, std::vector<ChestRewardData> rewards) {
-    // Closing pays what the chest before still hides.
+void ChestMgr::ClosePresented() {
     WindowMgr::CloseWindow<ChestWindow>();
+}
+
+void ChestMgr::Present(const RefChest& chest, std::vector<ChestRewardData> rewards) {
     m_openedRewards = std::move(rewards);
+    SaveHiddenRewards();
     ChestWindow::Instance().SetData(chest, m_openedRewards);
     WindowMgr::OpenWindow<ChestWindow>();
 }
 
+void ChestMgr::Pay(ChestRewardData& reward) {
+    reward.Pay();
+    SaveHiddenRewards();
+}
+
 void ChestMgr::PayHiddenRewards() {
     for (ChestRewardData& reward : m_openedRewards) reward.Pay();
+    SaveHiddenRewards();
+}
+
+void ChestMgr::SaveHiddenRewards() const {
+    std::string text;
+    for (const ChestRewardData& reward : m_openedRewards) {
+        if (reward.IsPaid()) continue;
+        if (!text.empty()) text += ';';
+        text += fmt::format("{} {} {}", ToText(reward.RewardType()), reward.RewardID(),
+                            ToText(reward.RewardCount()));
+    }
+    LocalSave::SetString(kHiddenRewardsKey, std::move(text));
+}
+
+void ChestMgr::LoadHiddenRewards() {
+    const std::string text = LocalSave::GetString(kHiddenRewardsKey);
+    for (const std::string_view entry : Split(text, ';')) {
+        const std::vector<std::string_view> fields = Split(Trim(entry), ' ');
+        if (fields.size() != 3) continue;
+        const auto type = ParseEnum<ChestRewardType>(fields[0]);
+        const auto id = ParseNumber<int>(fields[1]);
+        const auto count = ParseNumber<double>(fields[2]);
+        if (!type || !id || !count || !std::isfinite(*count) || *count <= 0) continue;
+        m_openedRewards.emplace_back(*type, *id, *count);
+    }
+}
+
+void ChestMgr::RenewFreeChests() {
+    m_renewedOn = Clock::Current().Today();
+    SetFreeCount(MAX_FREE_COUNT);
 }
 
 void ChestMgr::StampFreeMgrChest() {

@@ -1,7 +1,7 @@
 #include "progression/chests/ChestRevealPanel.h"
 
 #include "engine/motion/Tween.h"
-#include "progression/chests/ChestRewardData.h"
+#include "progression/chests/ChestMgr.h"
 #include "progression/managers/ManagerCardInfo.h"
 
 namespace ham {
@@ -21,7 +21,7 @@ Routine ChestRevealPanel::Reveal(ChestRewardData* reward) {
 
     const ManagerCardInfo* card = reward->Card();
     const int lastLv = card ? card->Lv() : 0;
-    reward->Pay();
+    ChestMgr::Instance().Pay(*reward);
     if (card) co_await FillBar(card, lastLv);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace ham {
 
 class ManagerCardInfo;
 
 enum class ChestRewardType { Manager, Cash };
+BOOST_DESCRIBE_ENUM(ChestRewardType, Manager, Cash)
 
 /// One thing in an opened chest: copies of a manager card, or coins.
 class ChestRewardData {
@@ -22,6 +25,7 @@ public:
 
     /// Hands the reward to the player, the first time only.
     void Pay();
+    bool IsPaid() const { return m_isPaid; }
 
 private:
     ChestRewardType m_type;

@@ -1,6 +1,7 @@
 #include "progression/offline/OfflineMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/LocalSave.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr auto kDateKey = "OfflineDate";
 constexpr auto kManagerKey = "OfflineManager";
 constexpr auto kMarketingKey = "MarketingExpert";
+/// What the window offers, until one of its buttons pays it.
+constexpr auto kRewardKey = "OfflineReward";
+constexpr auto kRealTimeKey = "OfflineRealTime";
 
 constexpr int kShowWindowTime = 60;
 constexpr double kRewardMul = 0.5;
@@ -28,6 +32,9 @@ void OfflineMgr::Init() {
     m_offlineDate = LocalSave::GetStamp(kDateKey);
     m_offlineManager = LocalSave::GetBool(kManagerKey);
     m_marketingExpert = LocalSave::GetBool(kMarketingKey);
+    const double reward = LocalSave::GetDouble(kRewardKey);
+    m_reward = std::isfinite(reward) && reward > 0 ? reward : 0;
+    m_realTime = std::max<int64_t>(LocalSave::GetStamp(kRealTimeKey), 0);
 
     Send::RegisterMsg(SendType::StartBattle, this, &OfflineMgr::OnReturn);
     Send::RegisterMsg(SendType::FocusOn, this, &OfflineMgr::OnReturn);
@@ -59,8 +66,9 @@ int64_t OfflineMgr::CountOffTime(bool ignoreMaxTime) const {
 
 bool OfflineMgr::Collect(int mul) {
     if (m_reward <= 0) return false;
-    m_realTime = 0;
-    CurrencyMgr::Instance().AddCoin(std::exchange(m_reward, 0) * mul);
+    const double reward = m_reward;
+    SetReward(0, 0);
+    CurrencyMgr::Instance().AddCoin(reward * mul);
     return true;
 }
 
@@ -74,7 +82,9 @@ void OfflineMgr::OnReturn() {
     const int64_t offlineTime = CountOffTime(false);
     const int64_t realTime = CountOffTime(true);
     StampPresence();
-    if (offlineTime >= kShowWindowTime) Offer(offlineTime, realTime);
+    if (offlineTime >= kShowWindowTime) Earn(offlineTime, realTime);
+    // What an earlier run offered and never paid is offered again, however short the absence.
+    if (m_reward > 0) OfflineWindow::Instance().OpenWindow();
 }
 
 void OfflineMgr::StampPresence() {
@@ -83,12 +93,17 @@ void OfflineMgr::StampPresence() {
     LocalSave::SetStamp(kDateKey, m_offlineDate);
 }
 
-void OfflineMgr::Offer(int64_t offlineTime, int64_t realTime) {
+void OfflineMgr::Earn(int64_t offlineTime, int64_t realTime) {
     const double income = MachineMgr::Instance().GetSecondIncome();
-    m_reward += income * static_cast<double>(offlineTime) * kRewardMul;
-    if (m_reward <= 0) return;
-    m_realTime += realTime;
-    OfflineWindow::Instance().OpenWindow();
+    const double earned = income * static_cast<double>(offlineTime) * kRewardMul;
+    if (m_reward + earned > 0) SetReward(m_reward + earned, m_realTime + realTime);
+}
+
+void OfflineMgr::SetReward(double reward, int64_t realTime) {
+    m_reward = reward;
+    m_realTime = realTime;
+    LocalSave::SetDouble(kRewardKey, reward);
+    LocalSave::SetStamp(kRealTimeKey, realTime);
 }
 
 }  // namespace ham

@@ -33,7 +33,8 @@ public:
     int64_t CountOffTime(bool ignoreMaxTime) const;
 
     /// The coins that wait to be collected, and the seconds away, uncapped, that earned them.
-    /// Further absences add to both.
+    /// Further absences add to both. They are saved, and offered again at the next start until
+    /// they are paid.
     double Reward() const { return m_reward; }
     int64_t RealTime() const { return m_realTime; }
 
@@ -44,7 +45,8 @@ private:
     void OnDeparture();
     void OnReturn();
     void StampPresence();
-    void Offer(int64_t offlineTime, int64_t realTime);
+    void Earn(int64_t offlineTime, int64_t realTime);
+    void SetReward(double reward, int64_t realTime);
 
     int64_t m_offlineDate = 0;
     bool m_offlineManager = false;
