@@ -33,8 +33,9 @@ public:
     /// Draws what the game shows, and waits until the driver has done so.
     FrameStats Show() {
         BuildDrawList(m_list);
-        const FrameStats stats = m_renderer.Draw(m_list, Screen::Instance().size);
-        m_renderer.Present();
+        const glm::ivec2 size{Screen::Instance().size};
+        const FrameStats stats = m_renderer.Draw(m_list, size);
+        m_renderer.Present({0, 0}, size);
         glFinish();
         return stats;
     }

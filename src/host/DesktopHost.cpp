@@ -9,6 +9,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/Scene.h"
 #include "host/InputEvents.h"
+#include "host/Letterbox.h"
 
 namespace ham {
 namespace {
@@ -34,7 +35,7 @@ DesktopHost::DesktopHost(AppConfig config) : m_app{std::move(config)} {}
 
 void DesktopHost::Run(const std::string& scene) noexcept {
     CatchEndingSignals();
-    Screen::Instance().size = m_window.PixelSize();
+    Screen::Instance().size = Letterbox::For(m_window.PixelSize()).size;
     Scene::Instance().Instantiate(scene);
 
     m_lastFrame = FrameClock::now();
@@ -92,7 +93,7 @@ void DesktopHost::RunFrame() {
     const std::chrono::duration<float> elapsed = start - std::exchange(m_lastFrame, start);
 
     Screen& screen = Screen::Instance();
-    screen.size = m_window.PixelSize();
+    screen.size = Letterbox::For(m_window.PixelSize()).size;
     m_app.Step(elapsed.count());
     screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     m_window.SetVerticalSync(screen.vSyncCount);
@@ -103,10 +104,12 @@ void DesktopHost::RunFrame() {
 }
 
 void DesktopHost::Show() {
+    const glm::ivec2 window = m_window.PixelSize();
+    const Letterbox shown = Letterbox::For(window);
     BuildDrawList(m_drawList);
-    m_renderer.Draw(m_drawList, m_window.PixelSize());
+    m_renderer.Draw(m_drawList, shown.size);
     m_window.Reveal();
-    m_renderer.Present();
+    m_renderer.Present(shown.offset, window);
     m_window.Swap();
 }
 

@@ -1,6 +1,7 @@
 #include "host/Renderer.h"
 
 #include "engine/render/DrawList.h"
+#include "host/Letterbox.h"
 
 namespace ham {
 namespace {
@@ -38,8 +39,18 @@ FrameStats Renderer::Draw(const DrawList& list, glm::ivec2 size) {
     return stats;
 }
 
-void Renderer::Present() const {
-    Copy(m_frameTarget, 0);
+void Renderer::Present(glm::ivec2 at, glm::ivec2 window) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frameTarget);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (at != glm::ivec2(0) || m_size != window) {
+        constexpr Color band = Letterbox::kBandColor;
+        glViewport(0, 0, window.x, window.y);
+        glClearColor(band.r, band.g, band.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, at.x, at.y, at.x + m_size.x, at.y + m_size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels() const {

@@ -26,8 +26,8 @@ class Renderer {
 public:
     /// Draws a frame of this many pixels, off screen.
     FrameStats Draw(const DrawList& list, glm::ivec2 size);
-    /// Copies the last frame to the window.
-    void Present() const;
+    /// Copies the last frame to the window, at `at`, and fills the rest with the letterbox's bands.
+    void Present(glm::ivec2 at, glm::ivec2 window) const;
     /// The last frame as red, green, blue and alpha bytes, bottom row first.
     std::vector<std::uint8_t> ReadPixels() const;
 

@@ -344,6 +344,8 @@ TEST(GuideWindow, TouchesTurnTheHintsAndTheBoostButtonFillsItsBar) {
     EXPECT_FALSE(game.IsOpen<MainWindow>() || game.IsOpen<SignWindow>());
     EXPECT_THAT(game.Faults<GuideWindow>(), IsEmpty());
     EXPECT_EQ(touch(), UpgradeGrape);
+    EXPECT_FALSE(game.Shows<GuideWindow>("Root/Click"));
+    game.Run(1.5f);
     EXPECT_EQ(touch(), UpgradeGrape);
     EXPECT_TRUE(game.Shows<GuideWindow>("Root/Click"));
     Send::SendMsg(SendType::NextHit);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "engine/core/Screen.h"
 #include "engine/scene/BoxCollider.h"
@@ -29,6 +30,19 @@ std::string Step() {
     return ToText(TutorialMgr::Instance().baseTutorialState());
 }
 
+/// What the steps that wait for a tap on the plant ask the player to tap.
+const std::map<std::string, std::string> kSubjects{{"UpgradeGrape", "Product"},
+                                                   {"UpgradeMachine", "Machine"},
+                                                   {"Forklift", "Forklift"},
+                                                   {"UpgradeOffice", "Machine"}};
+
+/// The finger lies on what the step asks the player to tap.
+void ExpectOnSubject(const GameDriver& game, const Node* finger) {
+    const BoxCollider* pointedAt = BoxCollider::Pick(game.PixelOf(finger));
+    ASSERT_TRUE(pointedAt);
+    EXPECT_THAT(pointedAt->GetNode()->Name(), StartsWith(kSubjects.at(Step())));
+}
+
 /// The screen says what is going on, legibly, and a finger on the plant lies on what it means.
 void ExpectGuidance(GameDriver& game, const TutorialPlayer& player) {
     if (WindowMgr::OpenList().size() > 1) return;
@@ -37,14 +51,9 @@ void ExpectGuidance(GameDriver& game, const TutorialPlayer& player) {
     EXPECT_TRUE(player.Hint() || (caption && caption->IsActiveInScene()));
     EXPECT_THAT(FindUiFaults(game.Find<GuideWindow>()), IsEmpty());
 
-    if (player.Finger() != game.Find<GuideWindow>("Root/Click/Finger")) return;
-    const BoxCollider* pointedAt = BoxCollider::Pick(game.PixelOf(player.Finger()));
-    ASSERT_TRUE(pointedAt);
-    const std::map<std::string, std::string> subjects{{"UpgradeGrape", "Product"},
-                                                      {"UpgradeMachine", "Machine"},
-                                                      {"Forklift", "Forklift"},
-                                                      {"UpgradeOffice", "Machine"}};
-    EXPECT_THAT(pointedAt->GetNode()->Name(), StartsWith(subjects.at(Step())));
+    if (player.Finger() == game.Find<GuideWindow>("Root/Click/Finger")) {
+        ExpectOnSubject(game, player.Finger());
+    }
 }
 
 /// Taps, drags, pinches and dawdles.
@@ -96,6 +105,28 @@ TEST(Tutorial, ANewcomerIsLedToTheMainScreenAndTheSignIn) {
         EXPECT_EQ(OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice)->Level(), 2);
         EXPECT_EQ(OrderMgr::Instance().CurOrderInfo()->State(), OrderState::Doing);
     }
+}
+
+// The camera takes a moment to bring the next subject under the finger: until then, neither the
+// finger nor the words that name the subject show.
+TEST(Tutorial, NoFrameNamesOneThingWhileTheFingerLiesOnAnother) {
+    GameDriver game;
+    std::set<std::string> pointedIn;
+    game.WatchFrames([&] {
+        if (WindowMgr::OpenList().size() > 1 || !kSubjects.contains(Step())) return;
+        const Node* caption = game.Find<GuideWindow>("Root/Captions")->Find(Step());
+        const Node* finger = game.Find<GuideWindow>("Root/Click/Finger");
+        SCOPED_TRACE(Step());
+        if (caption->IsActiveInScene()) {
+            EXPECT_TRUE(finger->IsActiveInScene());
+        }
+        if (!finger->IsActiveInScene()) return;
+        ExpectOnSubject(game, finger);
+        pointedIn.insert(Step());
+    });
+    ASSERT_TRUE(TutorialPlayer{game}.Play()) << "stuck in " << Step();
+    game.WatchFrames({});
+    EXPECT_EQ(pointedIn.size(), kSubjects.size());
 }
 
 TEST(Tutorial, TheTouchThatClosesAHintOpensNothingBehindIt) {

@@ -143,6 +143,7 @@ void GameDriver::Step(int frames) {
         m_clock->now += std::chrono::microseconds{std::lround(m_setup.frameTime * 1e6)};
         m_secondsPlayed += m_setup.frameTime;
         m_app->Step(m_setup.frameTime);
+        if (m_watch) m_watch();
     }
 }
 

@@ -86,6 +86,8 @@ public:
     /// False when `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
     void SetFrameTime(float seconds) { m_setup.frameTime = seconds; }
+    /// Calls `watch` after each frame from now on; it must not step. None stops the watching.
+    void WatchFrames(std::function<void()> watch) { m_watch = std::move(watch); }
     FakeClock& WallClock() { return *m_clock; }
     /// The length of all frames so far, over all starts.
     double SecondsPlayed() const { return m_secondsPlayed; }
@@ -197,6 +199,7 @@ private:
     std::map<std::string, int, std::less<>> m_log;
     std::vector<ExpectedError> m_expected;
     Vec2 m_finger{0};
+    std::function<void()> m_watch;
     double m_secondsPlayed = 0;
     std::unique_ptr<App> m_app;
 };

@@ -14,7 +14,13 @@
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "framework/data/DesignEnums.h"
+#include "framework/ui/BaseWindow.h"
+#include "framework/ui/WindowMgr.h"
+#include "world/autoarea/AutoAreaMgr.h"
+#include "world/autoarea/AutoAreaViewMgr.h"
 #include "world/camera/CameraViewMgr.h"
+#include "world/machine/MachineViewMgr.h"
+#include "world/product/ProductViewMgr.h"
 
 namespace ham {
 namespace {
@@ -90,6 +96,16 @@ GameSetup WithoutTrucks(GameSetup setup) {
     return setup;
 }
 
+GameSetup Midway(GameSetup setup) {
+    return setup.With("1_ExcavatorCount", 2)
+        .With("1_TruckCount", 2)
+        .With("1_MachineLv", 3)
+        .With("1_ForkliftCount", 3)
+        .With("1_PeelCount", 2)
+        .With("1_CutCount", 2)
+        .With(Util::GetSaveKey("{0}_AutoAreaUnlock", 1), 1);
+}
+
 bool TryPanTo(GameDriver& game, Vec3 point) {
     const Vec2 screen = Screen::Instance().size;
     const Node& eye = *Camera::Main()->GetNode();
@@ -141,6 +157,28 @@ void AimCamera(GameDriver& game, Vec3 point, float fieldOfView) {
     Send::SendMsg(SendType::TryCameraLook, nullptr, fieldOfView);
     Send::SendMsg(SendType::TryCameraLookPos, point);
     game.Run(kAimTime);
+}
+
+void VisitEveryView(GameDriver& game, const std::function<void(const std::string& view)>& look) {
+    look("Start");
+    const Node* hall = MachineViewMgr::Instance().ItemView()->GetNode();
+    std::vector<std::pair<std::string, const Node*>> buildings{
+        {"Intake", ProductViewMgr::Instance().ItemView()->GetNode()},
+        {"Hall", hall},
+        {"Peeler", hall->Find("PeelMachine/Machine0")},
+        {"Cutter", hall->Find("CutMachine/Machine0")}};
+    if (AutoAreaMgr::Instance().CurAutoAreaInfo()->IsUnlock()) {
+        buildings.emplace_back("Supply", AutoAreaViewMgr::Instance().ItemView()->GetNode());
+    }
+    for (const auto& [name, building] : buildings) {
+        TapInScene(game, building);
+        game.SettleWindows();
+        const std::string sheet = WindowMgr::OpenList().back();
+        game.Tap(WindowMgr::GetWindow(sheet)->GetNode()->Find("Root/BG/Btn_closed"));
+        game.SettleWindows();
+        game.Run(kAimTime);
+        look(name);
+    }
 }
 
 }  // namespace ham

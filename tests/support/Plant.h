@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "support/GameDriver.h"
 
 // Getting about the plant, for the tests and the gallery.
@@ -13,6 +16,10 @@ GameSetup FullyUpgraded(GameSetup setup = AfterTutorial());
 /// The same save with an intake that has no trucks, so that the only carcasses and goods are those
 /// that a test brings.
 GameSetup WithoutTrucks(GameSetup setup = AfterTutorial());
+
+/// A player past the tutorial who has bought a little of everything: a second stun station, truck,
+/// peel lane and cut lane, three output stations and forklifts, and the supply area.
+GameSetup Midway(GameSetup setup = AfterTutorial());
 
 /// Drags the view until `point` is in the middle of the screen, or as near as the camera goes.
 void PanTo(GameDriver& game, Vec3 point);
@@ -28,5 +35,9 @@ bool TryTapInScene(GameDriver& game, const Node* node);
 /// Sends the camera to `point` without a finger, past its limits if need be. It takes about a
 /// second.
 void AimCamera(GameDriver& game, Vec3 point, float fieldOfView = 32);
+
+/// Calls `look` at the views that a player keeps coming back to: the one that the game starts
+/// with, and each where closing a building's upgrade sheet leaves the camera.
+void VisitEveryView(GameDriver& game, const std::function<void(const std::string& view)>& look);
 
 }  // namespace ham

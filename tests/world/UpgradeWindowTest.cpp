@@ -1,7 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldCanvas.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/ui/MainWindow.h"
@@ -320,6 +328,101 @@ TEST(UnlockBubble, SellsOnlyWhatThePurseCanPayAndSitsOutTheTutorial) {
     game.Tap(button);
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(Price().Level(), 2);
+}
+
+/// The plant's bubbles that are out, in the view or not.
+std::vector<const Node*> ShownBubbles() {
+    std::vector<const Node*> bubbles;
+    Scene::Instance().Root()->Visit([&](const Node& node) {
+        const Node* canvas = node.Find("Canvas");
+        if (canvas && canvas->IsActiveInScene() && node.Find("Canvas/Image/Text_money")) {
+            bubbles.push_back(&node);
+        }
+    });
+    return bubbles;
+}
+
+/// Whether `bars` cover some part of the bubble's price that the screen would show.
+bool IsCoveredBy(const Node* bars, const Node* bubble) {
+    constexpr int kSamples = 5;
+    constexpr float kInset = 0.08f;
+    const Box box = UiSystem::Instance().ScreenBoxOf(*bubble->Find("Canvas/Image/Btn/Face"));
+    const Box screen{Vec2{0}, Screen::Instance().size};
+    for (int i = 0; i < kSamples * kSamples; ++i) {
+        const Vec2 share = glm::mix(Vec2{kInset}, Vec2{1 - kInset},
+                                    Vec2(i % kSamples, i / kSamples) / float(kSamples - 1));
+        const Vec2 pixel = glm::mix(box.min, box.max, share);
+        const Node* hit = UiSystem::Instance().Raycast(pixel);
+        if (screen.Contains(pixel) && hit && hit->IsWithin(bars)) return true;
+    }
+    return false;
+}
+
+bool IsLane(const Node* bubble) {
+    return bubble->Parent()->Name() == "lock";
+}
+
+/// What the bubble sells: every locked lane of a kind offers the next one.
+std::string ItemOf(const Node* bubble) {
+    return IsLane(bubble) ? bubble->Parent()->Parent()->Parent()->FullPath() : bubble->FullPath();
+}
+
+/// How high the label's text stands, in the units of the screen's interface.
+float TextHeight(Node& label) {
+    const auto placement = UiSystem::Instance().PlacementOf(label);
+    return label.Get<Label>()->Layout().size * placement->scale * placement->canvasDensity /
+           Canvas::PixelsPerUnit();
+}
+
+// Where a player comes to look, with the offers and the aircraft's button out, whatever the view
+// shows for sale can be read and has a bubble that the bars leave alone.
+TEST(UnlockBubble, WhereAPlayerLooksEveryPriceReadsAndTheBarsHideNothingForSale) {
+    const std::map<std::string, GameSetup> players{{"newcomer", AfterTutorial()},
+                                                   {"midway", Midway()}};
+    for (auto [player, setup] : players) {
+        for (const Vec2 screen : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
+            SCOPED_TRACE(fmt::format("{} on {} x {}", player, screen.x, screen.y));
+            setup.screen = screen;
+            GameDriver game{setup};
+            game.Run(31);
+            game.PressKey('f');
+            game.Run(6);
+            ASSERT_TRUE(game.Find<MainWindow>("Root/Top/TopLayout/AD_Up/Aircraft")->IsActive());
+
+            // At the hall's own view the building stands under the top bar: its centre is also
+            // where the tutorial shows the press, so that view cannot move. The lanes, at its far
+            // edge, are sold from their own view; of the rest, the column of offers must keep off.
+            const Node* bars = game.Find<MainWindow>();
+            const Node* column = game.Find<MainWindow>("Root/Top/TopLayout/AD_Up");
+            std::set<std::string> seen;
+            VisitEveryView(game, [&](const std::string& view) {
+                UiSystem::Instance().UpdateLayout();
+                const Box shown{Vec2{0}, Screen::Instance().size};
+                std::map<std::string, bool> reachable;
+                for (const Node* bubble : ShownBubbles()) {
+                    Node* image = bubble->Find("Canvas/Image");
+                    if (UiSystem::Instance().ScreenBoxOf(*image).Within(shown).IsEmpty()) continue;
+                    SCOPED_TRACE(view + ": " + bubble->FullPath());
+                    EXPECT_GE(TextHeight(*image->Find("Text_money")), Label::kSmallestSize);
+                    if (view == "Hall" && IsLane(bubble)) continue;
+                    const bool isClear = view == "Hall" ? !IsCoveredBy(column, bubble)
+                                                        : !IsCoveredBy(bars, bubble) &&
+                                                              game.CanTap(image->Find("Btn"));
+                    reachable[ItemOf(bubble)] |= isClear;
+                    seen.insert(ItemOf(bubble));
+                }
+                for (const auto& [item, isReachable] : reachable) {
+                    EXPECT_TRUE(isReachable) << view << ": " << item;
+                }
+            });
+            EXPECT_THAT(seen,
+                        testing::IsSupersetOf({"Pool/Product_1(Clone)/MachineUnlock",
+                                               "Pool/Machine_1(Clone)/Dispatch/MachineUnlock",
+                                               "Pool/Machine_1(Clone)/Dispatch/ForkliftUnlock",
+                                               "Pool/Machine_1(Clone)/PeelMachine",
+                                               "Pool/Machine_1(Clone)/CutMachine"}));
+        }
+    }
 }
 
 TEST(AreaLock, SellsTheAreaOnceThePurseAllows) {

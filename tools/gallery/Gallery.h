@@ -11,12 +11,13 @@
 
 namespace ham {
 
-/// Photographs the running game with the real renderer, into PNG files.
+/// Photographs the running game with the real renderer, into PNG files, as a window of the size
+/// that it was asked for shows it: in the window's letterbox.
 class Gallery {
 public:
-    Gallery(std::filesystem::path folder, Vec2 screen);
+    Gallery(std::filesystem::path folder, Vec2 window);
 
-    /// The setup with the screen that the gallery was asked for.
+    /// The setup with the screen of the letterbox.
     GameSetup OnScreen(GameSetup setup = {}) const;
 
     /// Writes the present frame as "<name>.png".
@@ -26,7 +27,7 @@ public:
 
 private:
     std::filesystem::path m_folder;
-    Vec2 m_screen;
+    glm::ivec2 m_windowSize;
     GlWindow m_window{GlWindow::Kind::Offscreen};
     Renderer m_renderer;
 };

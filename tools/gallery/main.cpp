@@ -11,7 +11,7 @@ namespace ham {
 namespace {
 
 constexpr std::string_view kUsage = R"(usage:
-  hamworks_gallery <folder> [part of a shot's name] [--screen 9:16|9:21|3:4] [--height <pixels>]
+  hamworks_gallery <folder> [part of a shot's name] [--screen 9:16|9:21|3:4|16:9...] [--height <pixels>]
   hamworks_gallery <folder> --template <path> [options]
     --yaw <degrees>  --pitch <degrees>  --zoom <factor>  --aim <x,y,z>  --size <width,height>
     --seconds <to run first>  --state <of the animators>  --set <boolean,boolean>  --play (the particles)

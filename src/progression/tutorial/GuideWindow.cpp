@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "progression/orders/OrderWindow.h"
 #include "progression/tutorial/TutorialMgr.h"
+#include "world/camera/CameraViewMgr.h"
 
 namespace ham {
 namespace {
@@ -49,6 +50,10 @@ void GuideWindow::OnUpdate() {
         m_curHint->Hide(true);
         CheckTutorial();
     }
+}
+
+// After the frame's routines, which may have begun a step, and the camera's move.
+void GuideWindow::OnLateUpdate() {
     RefreshPointers();
 }
 
@@ -85,17 +90,20 @@ void GuideWindow::CheckTutorial() {
 }
 
 // The finger and the order button make way for the window that they lead to. The button comes back
-// if that is closed with the order not accepted.
+// if that is closed with the order not accepted. The finger lies in the middle of the screen, and
+// it and the caption wait until the camera has brought the step's subject there.
 void GuideWindow::RefreshPointers() {
     const bool isAlone = WindowMgr::OpenList().size() <= 1;
     const BaseTutorialState step = TutorialMgr::Instance().baseTutorialState();
     if (!isAlone) m_awaitsTap = false;
-    m_clickGuide->SetActive(m_awaitsTap);
+    const bool isPointing = m_awaitsTap && CameraViewMgr::Instance().IsOnTarget();
+    m_clickGuide->SetActive(isPointing);
     m_btnOrder->SetActive(isAlone && step == BaseTutorialState::AcceptOrder);
 
     // In a step that asks for a tap, the caption comes and goes with the finger.
-    const bool isTapDone = TutorialMgr::Instance().CantMove(false) && !m_awaitsTap;
-    RefreshCaption(isAlone && !isTapDone && !m_curHint->IsShown());
+    const bool isTapped = TutorialMgr::Instance().CantMove(false) && !m_awaitsTap;
+    const bool isWaiting = m_awaitsTap && !isPointing;
+    RefreshCaption(isAlone && !isTapped && !isWaiting && !m_curHint->IsShown());
 }
 
 void GuideWindow::RefreshCaption(bool isFree) {

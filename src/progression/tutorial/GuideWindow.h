@@ -19,6 +19,7 @@ private:
     void OnPreOpen() override;
     void InitMsg() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void ShowHint();
     void NextHint();

@@ -36,6 +36,9 @@ constexpr float kShortestDrag = 0.1f;
 constexpr float kSmoothTime = 0.2f;
 /// Nearer than this, the glide is over.
 constexpr float kRestDistance = 1e-3f;
+/// Nearer the middle than this share of the screen's height, what the camera was sent to counts as
+/// there. The camera lags a little behind a moving object.
+constexpr float kOnTargetShare = 0.1f;
 
 constexpr Vec3 kBuildOffset{9, 10, -13};
 constexpr float kLongMoveTime = 1;
@@ -178,6 +181,14 @@ void CameraViewMgr::OnUpgradeWindowClose() {
 
 Vec3 CameraViewMgr::GetCamRot() const {
     return m_trans->Euler();
+}
+
+bool CameraViewMgr::IsOnTarget() const {
+    if (m_tweener.IsPlaying()) return false;
+    const Vec3 wanted = m_targetTr ? m_targetTr->Position() + m_cameraDir : m_targetPos;
+    const float seen =
+        2 * glm::length(m_cameraDir) * std::tan(glm::radians(m_camera->FieldOfView()) / 2);
+    return glm::distance(m_trans->Position(), wanted) < kOnTargetShare * seen;
 }
 
 void CameraViewMgr::SetTargetTr(Node* target) {

@@ -24,6 +24,10 @@ public:
 
     Vec3 GetCamRot() const;
 
+    /// Whether the camera has come to what it was sent to, so that this lies in the middle of the
+    /// screen.
+    bool IsOnTarget() const;
+
     /// The object that the camera keeps in the middle, or null.
     Node* TargetTr() const { return m_targetTr; }
     void SetTargetTr(Node* target);
