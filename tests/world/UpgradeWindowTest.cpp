@@ -389,11 +389,7 @@ TEST(UnlockBubble, WhereAPlayerLooksEveryPriceReadsAndTheBarsHideNothingForSale)
             game.Run(6);
             ASSERT_TRUE(game.Find<MainWindow>("Root/Top/TopLayout/AD_Up/Aircraft")->IsActive());
 
-            // At the hall's own view the building stands under the top bar: its centre is also
-            // where the tutorial shows the press, so that view cannot move. The lanes, at its far
-            // edge, are sold from their own view; of the rest, the column of offers must keep off.
             const Node* bars = game.Find<MainWindow>();
-            const Node* column = game.Find<MainWindow>("Root/Top/TopLayout/AD_Up");
             std::set<std::string> seen;
             VisitEveryView(game, [&](const std::string& view) {
                 UiSystem::Instance().UpdateLayout();
@@ -404,10 +400,8 @@ TEST(UnlockBubble, WhereAPlayerLooksEveryPriceReadsAndTheBarsHideNothingForSale)
                     if (UiSystem::Instance().ScreenBoxOf(*image).Within(shown).IsEmpty()) continue;
                     SCOPED_TRACE(view + ": " + bubble->FullPath());
                     EXPECT_GE(TextHeight(*image->Find("Text_money")), Label::kSmallestSize);
-                    if (view == "Hall" && IsLane(bubble)) continue;
-                    const bool isClear = view == "Hall" ? !IsCoveredBy(column, bubble)
-                                                        : !IsCoveredBy(bars, bubble) &&
-                                                              game.CanTap(image->Find("Btn"));
+                    const bool isClear =
+                        !IsCoveredBy(bars, bubble) && game.CanTap(image->Find("Btn"));
                     reachable[ItemOf(bubble)] |= isClear;
                     seen.insert(ItemOf(bubble));
                 }

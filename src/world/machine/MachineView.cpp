@@ -26,6 +26,7 @@ MachineView::MachineView(int worldID, Node* itemGO)
     : View(itemGO),
       m_curMachineInfo(*MachineMgr::Instance().GetInfo(worldID)),
       m_center(Bind("center")),
+      m_view(Bind("view")),
       m_arrow(Bind("Arrow")),
       m_maArrow(Bind("MachineArrow")),
       m_clickProxy(Util::AddMissingComponent<ClickProxy>(itemGO)),
@@ -149,7 +150,7 @@ void MachineView::OnMouseClickUp() {
 void MachineView::GotoTarget(bool ignoreUI) {
     CameraViewMgr& camera = CameraViewMgr::Instance();
     if (!camera.IsCanLookToBuild(ignoreUI)) return;
-    camera.LookToBuild(m_center->Position());
+    camera.LookToBuild(m_view->Position());
     OpenUpgradeWindow(GetNode());
 }
 

@@ -52,6 +52,8 @@ private:
 
     MachineInfo& m_curMachineInfo;
     Node* m_center;
+    /// Where a tap on the building points the camera.
+    Node* m_view;
     ArrowProxy m_arrow;
     ArrowProxy m_maArrow;
     ClickProxy* m_clickProxy;
