@@ -342,17 +342,21 @@ std::vector<const Node*> ShownBubbles() {
     return bubbles;
 }
 
-/// Whether `bars` cover some part of the bubble's price that the screen would show.
+/// Whether `bars` cover some part of the bubble, its plus sign included, that the screen would
+/// show.
 bool IsCoveredBy(const Node* bars, const Node* bubble) {
     constexpr int kSamples = 5;
     constexpr float kInset = 0.08f;
-    const Box box = UiSystem::Instance().ScreenBoxOf(*bubble->Find("Canvas/Image/Btn/Face"));
+    UiSystem& ui = UiSystem::Instance();
+    const Box body = ui.ScreenBoxOf(*bubble->Find("Canvas/Image"));
+    const Box plus = ui.ScreenBoxOf(*bubble->Find("Canvas/Image/Plus"));
+    const Box box{glm::min(body.min, plus.min), glm::max(body.max, plus.max)};
     const Box screen{Vec2{0}, Screen::Instance().size};
     for (int i = 0; i < kSamples * kSamples; ++i) {
         const Vec2 share = glm::mix(Vec2{kInset}, Vec2{1 - kInset},
                                     Vec2(i % kSamples, i / kSamples) / float(kSamples - 1));
         const Vec2 pixel = glm::mix(box.min, box.max, share);
-        const Node* hit = UiSystem::Instance().Raycast(pixel);
+        const Node* hit = ui.Raycast(pixel);
         if (screen.Contains(pixel) && hit && hit->IsWithin(bars)) return true;
     }
     return false;
