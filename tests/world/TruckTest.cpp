@@ -222,31 +222,6 @@ TEST(Truck, StandsStillWhileTheTutorialTalks) {
     EXPECT_EQ(Office().GetTruck(0)->CarDis(), 20);
 }
 
-TEST(Truck, AWorldSwitchEndsATripAtAnyStage) {
-    for (const TruckState stage :
-         {TruckState::Loading, TruckState::ToTransport, TruckState::Unloading, TruckState::Exit}) {
-        SCOPED_TRACE(static_cast<int>(stage));
-        GameDriver game{AfterTutorial()};
-        TruckView* truck = Office().GetTruck(0);
-        ASSERT_TRUE(Reach(game, truck, TruckState::Loading));
-        ASSERT_TRUE(Reach(game, truck, stage));
-        game.Step(3);
-
-        BusSpy spy{SendType::AddUnloadTruck};
-        WorldMgr::Instance().ChangeWorld(2);
-        EXPECT_EQ(ShownCarcasses(), 0);
-        game.Run(5);
-        EXPECT_THAT(spy.Take(), testing::IsEmpty());
-
-        WorldMgr::Instance().ChangeWorld(1);
-        ASSERT_TRUE(game.RunUntil([] { return Office().GetTruck(0); }));
-        ASSERT_EQ(Office().GetTruck(0), truck);
-        EXPECT_EQ(truck->GetNode()->Find("PigPos")->ChildCount(), 0);
-        ASSERT_TRUE(Reach(game, truck, TruckState::Unloading));
-        EXPECT_EQ(truck->GetNode()->Find("PigPos")->ChildCount(), 1);
-    }
-}
-
 /// The first world's carcasses on their way to the hall, from the stun stations and the zip line:
 /// counted at a station (also while a truck loads them), aboard a truck, or on the zip line.
 int CarcassesOnTheirWay() {
@@ -261,6 +236,35 @@ int CarcassesOnTheirWay() {
                      cargo->GetNode()->IsWithin(truck->GetNode());
     }
     return carcasses + static_cast<int>(AutoAreaViewMgr::Instance().ItemView()->MoveList().size());
+}
+
+TEST(Truck, AWorldSwitchEndsATripAtAnyStage) {
+    for (const TruckState stage :
+         {TruckState::Loading, TruckState::ToTransport, TruckState::Unloading, TruckState::Exit}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        GameDriver game{AfterTutorial()};
+        TruckView* truck = Office().GetTruck(0);
+        ASSERT_TRUE(Reach(game, truck, TruckState::Loading));
+        ASSERT_TRUE(Reach(game, truck, stage));
+        game.Step(3);
+
+        BusSpy spy{SendType::AddUnloadTruck};
+        const MachineInfo& hall = *MachineMgr::Instance().GetInfo(1);
+        const int meat = hall.MeatCount() + 4 * CarcassesOnTheirWay();
+        ASSERT_GT(meat, 0);
+        WorldMgr::Instance().ChangeWorld(2);
+        EXPECT_EQ(ShownCarcasses(), 0);
+        EXPECT_EQ(hall.MeatCount(), meat) << "all to come in by the door";
+        game.Run(5);
+        EXPECT_THAT(spy.Take(), testing::IsEmpty());
+
+        WorldMgr::Instance().ChangeWorld(1);
+        ASSERT_TRUE(game.RunUntil([] { return Office().GetTruck(0); }));
+        ASSERT_EQ(Office().GetTruck(0), truck);
+        EXPECT_EQ(truck->GetNode()->Find("PigPos")->ChildCount(), 0);
+        ASSERT_TRUE(Reach(game, truck, TruckState::Unloading));
+        EXPECT_EQ(truck->GetNode()->Find("PigPos")->ChildCount(), 1);
+    }
 }
 
 // The pieces of meat of every carcass that has left a stun station or come down the zip line:
