@@ -88,11 +88,14 @@ GameSetup FullyUpgraded(GameSetup setup) {
 
 GameSetup WithoutTrucks(GameSetup setup) {
     setup.assets["refdata/product.txt"] =
-        "An intake with no trucks.\n"
+        "An intake with no stun stations and no trucks.\n"
         "Index\tProductDataType\tBaseCost\tDefaultLv\tMaxLv\tIconStr\tDesc\tMissionType\n"
-        "1\tExcavatorCount\t0\t1\t3\t-\t-\tNull\n"
+        "1\tExcavatorCount\t0\t0\t3\t-\t-\tNull\n"
         "2\tExcavatorSpeed\t0\t1\t100\t-\t-\tNull\n"
         "3\tExcavatorCapacity\t0\t1\t50\t-\t-\tNull\n";
+    // The cost table starts at level 1.
+    static const std::string kNoCostRow = "RefProductLvCost key:0";
+    setup.expectedErrors.push_back(kNoCostRow);
     return setup;
 }
 

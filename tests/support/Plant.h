@@ -13,8 +13,8 @@ namespace ham {
 /// highest level and the supply areas bought.
 GameSetup FullyUpgraded(GameSetup setup = AfterTutorial());
 
-/// The same save with an intake that has no trucks, so that the only carcasses and goods are those
-/// that a test brings.
+/// The same save with an intake that has no stun stations and no trucks, so that the only carcasses
+/// and goods are those that a test brings.
 GameSetup WithoutTrucks(GameSetup setup = AfterTutorial());
 
 /// A player past the tutorial who has bought a little of everything: a second stun station, truck,

@@ -1,15 +1,20 @@
+#include <optional>
 #include <set>
 
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/SaveKey.h"
 #include "framework/ui/MainWindow.h"
 #include "monetisation/boosts/ADUpMgr.h"
 #include "support/BusSpy.h"
 #include "support/Plant.h"
+#include "world/autoarea/AutoAreaView.h"
+#include "world/autoarea/AutoAreaViewMgr.h"
 #include "world/logistics/PathMoveProxy.h"
 #include "world/logistics/TruckView.h"
+#include "world/machine/MachineInfo.h"
 #include "world/machine/MachineMgr.h"
 #include "world/machine/MachineViewMgr.h"
 #include "world/office/OfficeViewMgr.h"
@@ -217,6 +222,22 @@ TEST(Truck, StandsStillWhileTheTutorialTalks) {
     EXPECT_EQ(Office().GetTruck(0)->CarDis(), 20);
 }
 
+/// The first world's carcasses on their way to the hall, from the stun stations and the zip line:
+/// counted at a station (also while a truck loads them), aboard a truck, or on the zip line.
+int CarcassesOnTheirWay() {
+    int carcasses = 0;
+    const ProductView& intake = *ProductViewMgr::Instance().ItemView();
+    for (int i = 0; const ExcavatorView* station = intake.GetExcavator(i); ++i) {
+        carcasses += station->CurProductCount();
+    }
+    for (const TruckView* truck : Trucks()) {
+        const PathMoveProxy* cargo = truck->TargetPig();
+        carcasses += truck->State() != TruckState::Loading && cargo &&
+                     cargo->GetNode()->IsWithin(truck->GetNode());
+    }
+    return carcasses + static_cast<int>(AutoAreaViewMgr::Instance().ItemView()->MoveList().size());
+}
+
 TEST(Truck, AWorldSwitchEndsATripAtAnyStage) {
     for (const TruckState stage :
          {TruckState::Loading, TruckState::ToTransport, TruckState::Unloading, TruckState::Exit}) {
@@ -228,8 +249,12 @@ TEST(Truck, AWorldSwitchEndsATripAtAnyStage) {
         game.Step(3);
 
         BusSpy spy{SendType::AddUnloadTruck};
+        const MachineInfo& hall = *MachineMgr::Instance().GetInfo(1);
+        const int meat = hall.MeatCount() + 4 * CarcassesOnTheirWay();
+        ASSERT_GT(meat, 0);
         WorldMgr::Instance().ChangeWorld(2);
         EXPECT_EQ(ShownCarcasses(), 0);
+        EXPECT_EQ(hall.MeatCount(), meat) << "all to come in by the door";
         game.Run(5);
         EXPECT_THAT(spy.Take(), testing::IsEmpty());
 
@@ -240,6 +265,88 @@ TEST(Truck, AWorldSwitchEndsATripAtAnyStage) {
         ASSERT_TRUE(Reach(game, truck, TruckState::Unloading));
         EXPECT_EQ(truck->GetNode()->Find("PigPos")->ChildCount(), 1);
     }
+}
+
+// The pieces of meat of every carcass that has left a stun station or come down the zip line:
+// those still on their way, those in the hall, and those that have left it as stock.
+class MeatLedger {
+public:
+    MeatLedger() { Listen(); }
+
+    int Total() {
+        for (const auto& [type, amount] : m_spy->Take()) m_stock += amount / kStockPerPiece;
+        return m_stock + MachineMgr::Instance().GetInfo(1)->MeatCount() +
+               kPiecesPerCarcass * CarcassesOnTheirWay();
+    }
+    int Stock() const { return m_stock; }
+    /// After a restart, which may have lost what came after the last save.
+    void Restarted(int stock) {
+        m_stock = stock;
+        Listen();
+    }
+
+private:
+    static constexpr int kStockPerPiece = 15;
+    static constexpr int kPiecesPerCarcass = 4;
+
+    void Listen() { m_spy.emplace({SendType::AddMachineProductCount}); }
+
+    std::optional<BusSpy> m_spy;
+    int m_stock = 0;
+};
+
+TEST(Carcasses, ABusyPlantLosesNoneOnTheirWayToTheHallAndCountsNoneTwiceOverSwitchesAndQuits) {
+    GameSetup setup = AfterTutorial()
+                          .With("WORLD_UNLOCK_KEY_2", 1)
+                          .With("1_ExcavatorCount", 3)
+                          .With("1_ExcavatorCapacity", 45)
+                          .With("1_TruckCount", 4)
+                          .With("1_TruckSpeed", 20)
+                          .With("1_PeelCount", 3)
+                          .With("1_CutCount", 3)
+                          .With("1_PeelSpeed1", 35)
+                          .With("1_CutSpeed1", 35)
+                          .With("1_RigSpeed", 50)
+                          .With(Util::GetSaveKey("{0}_AutoAreaUnlock", 1), 1);
+    setup.frameTime = 0.1f;
+    GameDriver game{setup};
+    MeatLedger ledger;
+    int onTheirWay = 0;
+    for (int turn = 0; turn < 32; ++turn) {
+        SCOPED_TRACE(turn);
+        game.Run(45.3f + 15.1f * static_cast<float>(turn % 6));
+        int before = ledger.Total();
+        onTheirWay += CarcassesOnTheirWay();
+        if (turn % 4 != 3) {
+            WorldMgr::Instance().ChangeWorld(2);
+            game.Run(2);
+            WorldMgr::Instance().ChangeWorld(1);
+        } else {
+            switch (turn / 4 % 4) {
+                case 0: game.RestartAfter(); break;
+                case 1: {
+                    // What comes after the pause is lost with the kill.
+                    game.PauseFor({});
+                    const int stock = ledger.Stock();
+                    game.Run(6);
+                    game.KillAndRestart();
+                    ledger.Restarted(stock);
+                    break;
+                }
+                case 2:
+                    // The carcasses saved at the pause come in, and are saved again at the quit.
+                    game.PauseFor({});
+                    game.Run(6);
+                    before = ledger.Total();
+                    game.RestartAfter();
+                    break;
+                default: game.CrashAndRestart();
+            }
+            if (turn / 4 % 4 != 1) ledger.Restarted(ledger.Stock());
+        }
+        EXPECT_EQ(ledger.Total(), before) << CarcassesOnTheirWay() << " on their way";
+    }
+    EXPECT_GE(onTheirWay, 40) << "a busy plant";
 }
 
 }  // namespace

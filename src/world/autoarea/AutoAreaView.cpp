@@ -9,6 +9,8 @@
 #include "world/autoarea/AutoAreaInfo.h"
 #include "world/camera/CameraViewMgr.h"
 #include "world/logistics/PathMoveProxy.h"
+#include "world/machine/MachineInfo.h"
+#include "world/machine/MachineMgr.h"
 #include "world/scene/ClickProxy.h"
 #include "world/scene/WorldViewMgr.h"
 #include "world/upgrade/AutoAreaUpgradeWindow.h"
@@ -130,6 +132,7 @@ void AutoAreaView::SetPigPath() {
     m_moveList.push_back(carcass);
     carcass->SetPath(m_path, static_cast<float>(place), place);
     carcass->FreshState(PathState::AuToMove);
+    MachineMgr::Instance().GetInfo(m_info.WorldID())->AddInbound(1);
     if (IsMax()) m_state = AutoAreaState::Idle;
 }
 

@@ -153,7 +153,7 @@ void CarcassLine::NexTeach() {
 
 void CarcassLine::Receive(PathMoveProxy* carcass) {
     if (std::ranges::count(m_pigList, carcass) > 0) return;
-    m_info.AddMeat(carcass->MeatLeft());
+    m_info.ReceiveInbound(carcass->MeatLeft());
     Hold(carcass);
 }
 

@@ -80,11 +80,25 @@ void MachineInfo::SetSandCount(int value) {
 void MachineInfo::SetMeatCount(int value) {
     m_meatCount = std::max(value, 0);
     if (!TutorialMgr::Instance().InBaseTutorial())
-        LocalSave::SetInt(MeatKey(WorldID()), m_meatCount);
+        LocalSave::SetInt(MeatKey(WorldID()), m_meatCount + kMeatPerCarcass * m_inboundCount);
 }
 
 void MachineInfo::AddMeat(int count) {
     SetMeatCount(m_meatCount + count);
+}
+
+void MachineInfo::AddInbound(int count) {
+    m_inboundCount = std::max(m_inboundCount + count, 0);
+    SetMeatCount(m_meatCount);
+}
+
+void MachineInfo::ReceiveInbound(int meat) {
+    m_inboundCount = std::max(m_inboundCount - 1, 0);
+    AddMeat(meat);
+}
+
+void MachineInfo::BringInInbound() {
+    AddMeat(kMeatPerCarcass * std::exchange(m_inboundCount, 0));
 }
 
 void MachineInfo::AddSand(int count, bool sendMsg) {

@@ -32,6 +32,17 @@ public:
     int MeatCount() const { return m_meatCount; }
     void AddMeat(int count);
 
+    /// The pieces that a carcass falls into.
+    static constexpr int kMeatPerCarcass = 4;
+    /// Carcasses on their way to the hall: counted at a stun station, on a truck or on the zip
+    /// line. They are saved as meat in the hall, where they would come in if the game ended now.
+    void AddInbound(int count);
+    /// One of them has come into the hall, with that much meat.
+    void ReceiveInbound(int meat);
+    /// The way in is no longer shown, and what was on it has gone from the scene: it comes in by
+    /// the door when the hall is shown again.
+    void BringInInbound();
+
     /// There is one for every slot, bought or not; null beyond them.
     StationInfo* GetStation(int index);
 
@@ -62,6 +73,7 @@ private:
     std::vector<StationInfo> m_stationList;
     int m_sandCount;
     int m_meatCount;
+    int m_inboundCount = 0;
     float m_curTime = 0;
     float m_speedProfit = 1;
 };

@@ -55,7 +55,12 @@ void MachineMgr::OnMachineUpgrade() {
 }
 
 void MachineMgr::OnWorldChange() {
-    if (MachineInfo* machine = CurMachineInfo()) machine->ResetTimer();
+    MachineInfo* current = CurMachineInfo();
+    // The world that was left has had its views cleared, with the carcasses on its way in.
+    for (auto& [worldID, machine] : m_infoDic) {
+        if (&machine != current) machine.BringInInbound();
+    }
+    if (current) current->ResetTimer();
 }
 
 void MachineMgr::OnSaveData() {

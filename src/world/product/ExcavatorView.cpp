@@ -11,6 +11,8 @@
 #include "framework/core/Util.h"
 #include "monetisation/boosts/ADUpMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
+#include "world/machine/MachineInfo.h"
+#include "world/machine/MachineMgr.h"
 #include "world/product/ProductMgr.h"
 #include "world/scene/AnimationEvent.h"
 
@@ -155,6 +157,7 @@ void ExcavatorView::Work() {
     m_curTime += Time::Delta() * m_speed * TutorialHaste();
     if (m_curTime >= kWorkTime) {
         ++m_curProductCount;
+        MachineMgr::Instance().CurMachineInfo()->AddInbound(1);
         if (IsFull()) {
             m_state = ExcavatorState::Idle;
         } else {
