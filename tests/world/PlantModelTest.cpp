@@ -113,7 +113,7 @@ TEST(Production, SavedCountsOutOfRangeAreClamped) {
     EXPECT_EQ(MachineMgr::Instance().GetInfo(2)->SandCount(), 0);
     EXPECT_EQ(Goods(0), 20 + 6) << "a full pile with the load of its one forklift put back";
     EXPECT_EQ(Goods(1), 0);
-    EXPECT_EQ(Plant().MeatCount(), 400);
+    EXPECT_EQ(Plant().MeatCount(), 4000);
     EXPECT_EQ(MachineMgr::Instance().GetInfo(2)->MeatCount(), 0);
     EXPECT_EQ(Area().SandCount(), 0);
 }

@@ -18,8 +18,9 @@ constexpr float kStepTime = 3;
 /// Seconds that a forklift's round trip is taken to last, before upgrades.
 constexpr float kForkliftTime = 20;
 
-/// Far more than the lanes ever hold: a bound on what a damaged save brings into the hall.
-constexpr int kMaxMeatCount = 400;
+/// Far more than the lanes and the way in ever hold, even for a player who switches worlds often
+/// while the hall is full: a bound on what a damaged save brings into the hall.
+constexpr int kMaxMeatCount = 4000;
 
 // The braces are part of the stored key.
 std::string SandKey(int worldID) {
