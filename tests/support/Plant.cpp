@@ -99,14 +99,19 @@ GameSetup WithoutTrucks(GameSetup setup) {
     return setup;
 }
 
-GameSetup Midway(GameSetup setup) {
-    return setup.With("1_ExcavatorCount", 2)
-        .With("1_TruckCount", 2)
-        .With("1_MachineLv", 3)
-        .With("1_ForkliftCount", 3)
-        .With("1_PeelCount", 2)
-        .With("1_CutCount", 2)
-        .With(Util::GetSaveKey("{0}_AutoAreaUnlock", 1), 1);
+GameSetup Midway(int worldID, GameSetup setup) {
+    for (int opened = 2; opened <= worldID; ++opened) {
+        setup.save[Util::GetSaveKey("WORLD_UNLOCK_KEY", opened)] = 1;
+    }
+    const auto key = [&](std::string_view item) { return fmt::format("{}_{}", worldID, item); };
+    return setup.With("CurWorldID", worldID)
+        .With(key("ExcavatorCount"), 2)
+        .With(key("TruckCount"), 2)
+        .With(key("MachineLv"), 3)
+        .With(key("ForkliftCount"), 3)
+        .With(key("PeelCount"), 2)
+        .With(key("CutCount"), 2)
+        .With(Util::GetSaveKey("{0}_AutoAreaUnlock", worldID), 1);
 }
 
 bool TryPanTo(GameDriver& game, Vec3 point) {

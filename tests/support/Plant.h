@@ -17,9 +17,10 @@ GameSetup FullyUpgraded(GameSetup setup = AfterTutorial());
 /// and goods are those that a test brings.
 GameSetup WithoutTrucks(GameSetup setup = AfterTutorial());
 
-/// A player past the tutorial who has bought a little of everything: a second stun station, truck,
-/// peel lane and cut lane, three output stations and forklifts, and the supply area.
-GameSetup Midway(GameSetup setup = AfterTutorial());
+/// A player past the tutorial who has bought a little of everything in world `worldID`, and plays
+/// there: a second stun station, truck, peel lane and cut lane, three output stations and
+/// forklifts, and the supply area.
+GameSetup Midway(int worldID = 1, GameSetup setup = AfterTutorial());
 
 /// Drags the view until `point` is in the middle of the screen, or as near as the camera goes.
 void PanTo(GameDriver& game, Vec3 point);

@@ -342,9 +342,9 @@ std::vector<const Node*> ShownBubbles() {
     return bubbles;
 }
 
-/// Whether `bars` cover some part of the bubble, its plus sign included, that the screen would
-/// show.
-bool IsCoveredBy(const Node* bars, const Node* bubble) {
+/// Whether the screen's edge cuts the bubble, its plus sign included, or `bars` cover some part of
+/// it.
+bool IsHidden(const Node* bars, const Node* bubble) {
     constexpr int kSamples = 5;
     constexpr float kInset = 0.08f;
     UiSystem& ui = UiSystem::Instance();
@@ -352,12 +352,12 @@ bool IsCoveredBy(const Node* bars, const Node* bubble) {
     const Box plus = ui.ScreenBoxOf(*bubble->Find("Canvas/Image/Plus"));
     const Box box{glm::min(body.min, plus.min), glm::max(body.max, plus.max)};
     const Box screen{Vec2{0}, Screen::Instance().size};
+    if (box.Within(screen) != box) return true;
     for (int i = 0; i < kSamples * kSamples; ++i) {
         const Vec2 share = glm::mix(Vec2{kInset}, Vec2{1 - kInset},
                                     Vec2(i % kSamples, i / kSamples) / float(kSamples - 1));
-        const Vec2 pixel = glm::mix(box.min, box.max, share);
-        const Node* hit = ui.Raycast(pixel);
-        if (screen.Contains(pixel) && hit && hit->IsWithin(bars)) return true;
+        const Node* hit = ui.Raycast(glm::mix(box.min, box.max, share));
+        if (hit && hit->IsWithin(bars)) return true;
     }
     return false;
 }
@@ -379,13 +379,18 @@ float TextHeight(Node& label) {
 }
 
 // Where a player comes to look, with the offers and the aircraft's button out, whatever the view
-// shows for sale can be read and has a bubble that the bars leave alone.
+// shows for sale can be read and has a bubble that is whole on the screen and that the bars leave
+// alone: for a newcomer, and in each world for a player who has bought a little of everything.
 TEST(UnlockBubble, WhereAPlayerLooksEveryPriceReadsAndTheBarsHideNothingForSale) {
-    const std::map<std::string, GameSetup> players{{"newcomer", AfterTutorial()},
-                                                   {"midway", Midway()}};
-    for (auto [player, setup] : players) {
+    const std::vector<std::tuple<std::string, int, GameSetup>> players{
+        {"newcomer", 1, AfterTutorial()},
+        {"midway", 1, Midway(1)},
+        {"midway", 2, Midway(2)},
+        {"midway", 3, Midway(3)}};
+    for (auto [player, worldID, setup] : players) {
         for (const Vec2 screen : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
-            SCOPED_TRACE(fmt::format("{} on {} x {}", player, screen.x, screen.y));
+            SCOPED_TRACE(
+                fmt::format("{} in world {} on {} x {}", player, worldID, screen.x, screen.y));
             setup.screen = screen;
             GameDriver game{setup};
             game.Run(31);
@@ -404,8 +409,7 @@ TEST(UnlockBubble, WhereAPlayerLooksEveryPriceReadsAndTheBarsHideNothingForSale)
                     if (UiSystem::Instance().ScreenBoxOf(*image).Within(shown).IsEmpty()) continue;
                     SCOPED_TRACE(view + ": " + bubble->FullPath());
                     EXPECT_GE(TextHeight(*image->Find("Text_money")), Label::kSmallestSize);
-                    const bool isClear =
-                        !IsCoveredBy(bars, bubble) && game.CanTap(image->Find("Btn"));
+                    const bool isClear = !IsHidden(bars, bubble) && game.CanTap(image->Find("Btn"));
                     reachable[ItemOf(bubble)] |= isClear;
                     seen.insert(ItemOf(bubble));
                 }
@@ -413,12 +417,12 @@ TEST(UnlockBubble, WhereAPlayerLooksEveryPriceReadsAndTheBarsHideNothingForSale)
                     EXPECT_TRUE(isReachable) << view << ": " << item;
                 }
             });
-            EXPECT_THAT(seen,
-                        testing::IsSupersetOf({"Pool/Product_1(Clone)/MachineUnlock",
-                                               "Pool/Machine_1(Clone)/Dispatch/MachineUnlock",
-                                               "Pool/Machine_1(Clone)/Dispatch/ForkliftUnlock",
-                                               "Pool/Machine_1(Clone)/PeelMachine",
-                                               "Pool/Machine_1(Clone)/CutMachine"}));
+            const std::string machine = fmt::format("Pool/Machine_{}(Clone)", worldID);
+            EXPECT_THAT(seen, testing::IsSupersetOf(
+                                  {fmt::format("Pool/Product_{}(Clone)/MachineUnlock", worldID),
+                                   machine + "/Dispatch/MachineUnlock",
+                                   machine + "/Dispatch/ForkliftUnlock", machine + "/PeelMachine",
+                                   machine + "/CutMachine"}));
         }
     }
 }

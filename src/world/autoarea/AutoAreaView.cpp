@@ -148,7 +148,7 @@ void AutoAreaView::OnClick() {
 void AutoAreaView::GotoTarget(bool ignoreUI) {
     CameraViewMgr& camera = CameraViewMgr::Instance();
     if (!camera.IsCanLookToBuild(ignoreUI)) return;
-    camera.LookToBuild(m_center->Position());
+    camera.LookToBuild(m_view->Position());
     WindowMgr::OpenWindow<AutoAreaUpgradeWindow>();
 }
 

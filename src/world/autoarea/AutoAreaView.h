@@ -59,6 +59,8 @@ private:
 
     AutoAreaInfo& m_info;
     Node* m_center = Bind("center");
+    /// Where a tap on the bought area points the camera.
+    Node* m_view = Bind("view");
     Node* m_site = Bind("Site");
     Node* m_zipLine = Bind("auto machine/zipline");
     Path* m_path = Bind<Path>("Path/Path");

@@ -27,6 +27,7 @@ ProductView::ProductView(Node* itemGO, const ProductInfo& productInfo)
     : View(itemGO),
       m_productInfo(productInfo),
       m_center(Bind("center")),
+      m_view(Bind("view")),
       m_plots(Bind("Excavator")),
       m_clickProxy(Util::AddMissingComponent<ClickProxy>(itemGO)),
       m_arrow(Bind("Arrow")),
@@ -77,7 +78,7 @@ ExcavatorView* ProductView::CanUseExcavator() const {
 void ProductView::GotoTarget(bool ignoreUI) {
     CameraViewMgr& camera = CameraViewMgr::Instance();
     if (!camera.IsCanLookToBuild(ignoreUI)) return;
-    camera.LookToBuild(m_center->Position());
+    camera.LookToBuild(m_view->Position());
     WindowMgr::OpenWindow<ProductUpgradeWindow>();
 }
 

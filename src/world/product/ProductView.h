@@ -45,6 +45,8 @@ private:
 
     const ProductInfo& m_productInfo;
     Node* m_center;
+    /// Where a tap on the building points the camera.
+    Node* m_view;
     /// Its children are the building sites, one for each plot.
     Node* m_plots;
     ClickProxy* m_clickProxy;
