@@ -18,13 +18,14 @@ namespace {
 /// How often the model changes on the way to the highest speed.
 constexpr int kModelChanges = 4;
 constexpr float kBarPopTime = 0.1f;
+constexpr Vec3 kAimOffset{-2.86388f, 0, 4.49865f};
 
 }  // namespace
 
 BaseMachine::BaseMachine(const Site& site, MachineDataType countType, MachineDataType speedType)
     : View(site.go),
       m_index(site.index),
-      m_view(site.view),
+      m_machineArrow(site.machineArrow),
       m_count(site.info.GetData(countType)),
       m_speed(site.info.GetData(speedType)),
       m_lockTF(Bind("lock")),
@@ -101,7 +102,7 @@ void BaseMachine::OnMachineUpgrade(const Payload& msg) {
 
 void BaseMachine::OnMouseClickUp() {
     if (!MachineView::TakesTaps()) return;
-    CameraViewMgr::Instance().LookToBuild(m_view->Position());
+    CameraViewMgr::Instance().LookToBuild(m_machineArrow->Position() - kAimOffset);
     MachineView::OpenUpgradeWindow(GetNode());
 }
 

@@ -21,8 +21,8 @@ public:
         int index;
         Node* go;
         const MachineInfo& info;
-        /// Where a tap on the hall points the camera; a tap on one of its machines does the same.
-        const Node* view;
+        /// The arrow that the hall's machines share; a tap aims the camera by it.
+        const Node* machineArrow;
     };
 
     void SetData();
@@ -48,7 +48,7 @@ private:
     void OnMouseClickUp();
 
     int m_index;
-    const Node* m_view;
+    const Node* m_machineArrow;
     MachineData* m_count;
     const MachineData* m_speed;
 

@@ -44,7 +44,7 @@ MachineView::Machines MachineView::CreateMachines(std::string_view path) const {
     Machines machines;
     for (Node* go : Bind(path)->Children()) {
         machines.push_back(std::make_unique<Kind>(
-            BaseMachine::Site{go->SiblingIndex(), go, m_curMachineInfo, m_view}));
+            BaseMachine::Site{go->SiblingIndex(), go, m_curMachineInfo, m_maArrow.Trans()}));
     }
     return machines;
 }
