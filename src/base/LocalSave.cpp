@@ -72,6 +72,10 @@ void SaveAll() {
     Prefs::Instance().Flush();
 }
 
+void SaveInBackground() {
+    Prefs::Instance().FlushInBackground();
+}
+
 void DeleteAll() {
     Prefs::Instance().DeleteAll();
 }

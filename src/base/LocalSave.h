@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 
-/// The game's typed access to the preference store. Only SaveAll touches storage.
+/// The game's typed access to the preference store. Only the two saves touch storage.
 namespace ham::LocalSave {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -37,7 +37,10 @@ std::optional<DateTime> GetDate(std::string_view key);
 void SetDate(std::string_view key, DateTime date);
 
 bool HasKey(std::string_view key);
+/// Writes the store out before it returns.
 void SaveAll();
+/// Takes the store as it stands and writes it out on another thread, so that play does not wait.
+void SaveInBackground();
 void DeleteAll();
 
 }  // namespace ham::LocalSave

@@ -165,18 +165,20 @@ TEST(KilledProcess, LeavesTheOldSaveOrTheNewAndNeverAMixture) {
         const bool renaming = saved > 0 && !fs::exists(folder.Path() + "/prefs.json");
 
         const App app{{.saveFolder = folder.Path(), .log = [](LogLevel, std::string_view line) {
-                           EXPECT_EQ(line, "Loaded the last good save");
+                           EXPECT_EQ(line, "Loaded the save that was being put in place");
                        }}};
         const int old = saved + flushes;
         saved = Prefs::Instance().GetInt("0");
         ASSERT_TRUE(saved == old || saved == old + 1) << saved << " after " << old;
+        // Between the renames, the flush that was cut short had written its save whole.
+        ASSERT_TRUE(!renaming || saved == old + 1) << saved << " after " << old;
         for (int key = 0; key < kKeysPerSave; ++key) {
             ASSERT_EQ(Prefs::Instance().GetInt(std::to_string(key)), saved);
         }
-        ++moments[saved > old ? "replaced"
-                  : renaming  ? "renaming"
-                  : writing   ? "writing"
-                              : "before"];
+        ++moments[renaming      ? "renaming"
+                  : saved > old ? "replaced"
+                  : writing     ? "writing"
+                                : "before"];
     }
     for (const auto& [moment, kills] : moments) RecordProperty(moment, kills);
 }

@@ -196,18 +196,14 @@ TEST(ChestWindow, ClosedInTheMiddleOfARevealItPaysEverythingOnce) {
     EXPECT_EQ(game.Text<ChestWindow>("Root/imgIcon/tip/Text"), "2");
 }
 
-TEST(ChestWindow, AChestOpenedWhenTheRunEndsIsEitherUnopenedOrPaidInFull) {
-    const struct {
-        const char* name;
-        std::function<void(GameDriver&)> end;
-        bool isSpent;
-    } ends[] = {
-        {"crash", [](GameDriver& game) { game.CrashAndRestart(); }, true},
-        {"killed in the background", [](GameDriver& game) { game.PauseAndKill(); }, true},
-        {"quit", [](GameDriver& game) { game.RestartAfter(); }, true},
-        {"killed with nothing saved", [](GameDriver& game) { game.KillAndRestart(); }, false},
+TEST(ChestWindow, AChestOpenedWhenTheRunEndsIsPaidInFull) {
+    const std::pair<const char*, std::function<void(GameDriver&)>> ends[] = {
+        {"crash", [](GameDriver& game) { game.CrashAndRestart(); }},
+        {"killed in the background", [](GameDriver& game) { game.PauseAndKill(); }},
+        {"quit", [](GameDriver& game) { game.RestartAfter(); }},
+        {"killed in front", [](GameDriver& game) { game.KillAndRestart(); }},
     };
-    for (const auto& [name, end, isSpent] : ends) {
+    for (const auto& [name, end] : ends) {
         for (const int revealed : {0, 2, 4}) {
             SCOPED_TRACE(fmt::format("{} after {} reveals", name, revealed));
             GameDriver game{AfterTutorial().With("CHEST_COUNT_KEY_2", 1)};
@@ -221,10 +217,9 @@ TEST(ChestWindow, AChestOpenedWhenTheRunEndsIsEitherUnopenedOrPaidInFull) {
 
             end(game);
             for (int start = 0; start < 2; ++start) {
-                EXPECT_EQ(ChestMgr::Instance().GetInfo(ChestRarity::Rare)->ChestCount(),
-                          isSpent ? 0 : 1);
-                EXPECT_EQ(CopiesOwned(), isSpent ? 18 : 0);
-                EXPECT_EQ(Coins(), isSpent ? std::round(cash) : 0);
+                EXPECT_EQ(ChestMgr::Instance().GetInfo(ChestRarity::Rare)->ChestCount(), 0);
+                EXPECT_EQ(CopiesOwned(), 18);
+                EXPECT_EQ(Coins(), std::round(cash));
                 game.RestartAfter();
             }
         }

@@ -11,7 +11,8 @@ enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-/// Lines go to the running App's sink, or to standard error when there is none.
+/// Lines go to the running App's sink, or to standard error when there is none, one at a time from
+/// any thread.
 namespace Log {
 
 void Write(LogLevel level, std::string_view line);

@@ -6,10 +6,14 @@
 
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
 
 #include "engine/core/File.h"
 
@@ -62,10 +66,87 @@ bool Fits(const Json& number) {
 
 }  // namespace
 
+/// The thread that writes the saves of FlushInBackground.
+class Prefs::Writer {
+public:
+    explicit Writer(const Prefs& prefs) : m_prefs(prefs), m_thread([this] { WriteAll(); }) {}
+
+    /// Writes what still waits, then stops.
+    ~Writer() {
+        {
+            const std::lock_guard lock{m_mutex};
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    void Post(std::string content) {
+        {
+            const std::lock_guard lock{m_mutex};
+            m_waiting = std::move(content);
+        }
+        m_wake.notify_one();
+    }
+
+    /// Drops what waits, and waits for the write under way. The files are the caller's until it
+    /// lets the lock go.
+    std::unique_lock<std::mutex> TakeFiles() {
+        {
+            const std::lock_guard lock{m_mutex};
+            m_waiting.reset();
+        }
+        return std::unique_lock{m_files};
+    }
+
+private:
+    void WriteAll() {
+        std::unique_lock lock{m_mutex};
+        while (true) {
+            m_wake.wait(lock, [this] { return m_waiting || m_stopping; });
+            if (!m_waiting) return;
+            const std::string content = std::move(*m_waiting);
+            m_waiting.reset();
+            // Taken before the content is let go of, so that TakeFiles cannot slip in between.
+            const std::lock_guard files{m_files};
+            lock.unlock();
+            m_prefs.WriteFiles(content);
+            lock.lock();
+        }
+    }
+
+    const Prefs& m_prefs;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<std::string> m_waiting;
+    bool m_stopping = false;
+    /// Held while the save files are being written.
+    std::mutex m_files;
+    std::thread m_thread;
+};
+
+Prefs::Prefs() = default;
+Prefs::~Prefs() = default;
+
 void Prefs::Load(const std::string& folder) {
     m_folder = folder;
-    if (folder.empty() || LoadFile(folder + kSaveFile)) return;
+    if (folder.empty()) return;
+    const bool isPlaced = Exists(folder + kSaveFile);
+    if (LoadFile(folder + kSaveFile)) return;
+    if (!isPlaced && LoadUnplaced()) return;
     if (LoadFile(folder + kLastGoodFile)) Log::Warning("Loaded the last good save");
+}
+
+// A save is moved into place after it has been written whole, and the old one aside just before.
+// A run that ends between the two moves leaves the newest save under its temporary name. It is
+// moved on into place, or the next save would write over it before the last good one is replaced.
+bool Prefs::LoadUnplaced() {
+    const std::string fresh = m_folder + kNewFile;
+    const auto text = ReadFile(fresh);
+    if (!text || !FromJson(*text)) return false;
+    Log::Warning("Loaded the save that was being put in place");
+    rename(fresh.c_str(), (m_folder + kSaveFile).c_str());
+    return true;
 }
 
 bool Prefs::LoadFile(const std::string& path) {
@@ -76,18 +157,30 @@ bool Prefs::LoadFile(const std::string& path) {
 }
 
 bool Prefs::Flush() {
+    std::unique_lock<std::mutex> files;
+    if (m_writer) files = m_writer->TakeFiles();
+    return WriteFiles(ToJson());
+}
+
+void Prefs::FlushInBackground() {
+    if (m_folder.empty()) return;
+    if (!m_writer) m_writer = std::make_unique<Writer>(*this);
+    m_writer->Post(ToJson());
+}
+
+bool Prefs::WriteFiles(std::string_view content) const {
     if (m_folder.empty()) return true;
     if (m_blocked) {
         Log::Error("Could not save to {}: an unreadable save is in the way", m_folder);
         return false;
     }
 
-    // Between the two renames only the last good file exists, and Load falls back on that.
+    // Between the two renames the new file is whole, and Load takes that.
     const std::string save = m_folder + kSaveFile;
     const std::string fresh = m_folder + kNewFile;
     const int folder = OpenFolder(m_folder);
     const bool saved =
-        folder >= 0 && WriteAndSync(fresh, ToJson()) &&
+        folder >= 0 && WriteAndSync(fresh, content) &&
         (rename(save.c_str(), (m_folder + kLastGoodFile).c_str()) == 0 || errno == ENOENT) &&
         rename(fresh.c_str(), save.c_str()) == 0;
     if (saved) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,14 +11,23 @@
 
 namespace ham {
 
-/// The preference store: ints, floats and texts by key, in memory until Flush. A key that is
-/// absent, or holds another kind, reads as the fallback.
+/// The preference store: ints, floats and texts by key, in memory until it is flushed. A key that
+/// is absent, or holds another kind, reads as the fallback.
 class Prefs : public Singleton<Prefs> {
 public:
+    Prefs();
+    /// Whatever FlushInBackground was given is on the disk by the time this returns.
+    ~Prefs();
+
     /// Reads the save in `folder`. An unreadable one is set aside and the last good one is used.
     void Load(const std::string& folder);
-    /// Replaces the save in one step. A failure is logged and leaves the old save whole.
+    /// Replaces the save in one step, before it returns. A write in the background that has not
+    /// begun is dropped, and one under way is waited for. A failure is logged and leaves the old
+    /// save whole.
     bool Flush();
+    /// Takes the content now, and leaves the writing to a thread of the store's own: one write at
+    /// a time, and a newer content replaces one that still waits.
+    void FlushInBackground();
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -39,16 +49,21 @@ public:
 
 private:
     using Stored = std::variant<int, float, std::string>;
+    class Writer;
 
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Stored value);
     bool LoadFile(const std::string& path);
+    bool LoadUnplaced();
+    bool WriteFiles(std::string_view content) const;
 
     std::map<std::string, Stored, std::less<>> m_values;
     std::string m_folder;
     /// An unreadable save that could not be moved away must not be written over.
     bool m_blocked = false;
+    /// Made by the first FlushInBackground; it goes before the folder that it writes to.
+    std::unique_ptr<Writer> m_writer;
 };
 
 /// Keeps a second running copy away from a save folder for as long as it lives.

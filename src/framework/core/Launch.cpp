@@ -2,6 +2,7 @@
 
 #include "base/LocalSave.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "framework/core/BattleMgr.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/CurrencyMgr.h"
@@ -45,12 +46,26 @@
 namespace ham {
 namespace {
 
-void Save() {
+/// A kill or a dead battery while the game is in front costs at most this much play.
+constexpr double kSaveInterval = 20;
+
+/// When the store was last written out, in real seconds of this run.
+struct LastSave : Singleton<LastSave> {
+    double at = 0;
+};
+
+/// The managers write what they count in memory, then the store goes out.
+void Save(void (&writeOut)()) {
     Send::SendMsg(SendType::SaveData);
-    LocalSave::SaveAll();
+    writeOut();
+    LastSave::Instance().at = Time::RealNow();
 }
 
 }  // namespace
+
+void Launch::SaveInPlay() {
+    Save(LocalSave::SaveInBackground);
+}
 
 HAM_COMPONENT(Launch);
 
@@ -127,17 +142,18 @@ void Launch::OnUpdate() {
     OfficeViewMgr::Instance().Update();
     MachineViewMgr::Instance().Update();
     AutoAreaViewMgr::Instance().Update();
+    if (Time::RealNow() - LastSave::Instance().at >= kSaveInterval) SaveInPlay();
 }
 
 void Launch::OnAppEvent(AppEvent event) {
     switch (event) {
-        case AppEvent::Pause: Save(); break;
+        case AppEvent::Pause: Save(LocalSave::SaveAll); break;
         case AppEvent::Resume: break;
         case AppEvent::FocusGained: Send::SendMsg(SendType::FocusOn); break;
         case AppEvent::FocusLost:
         case AppEvent::Quit:
             Send::SendMsg(SendType::FocusOff);
-            Save();
+            Save(LocalSave::SaveAll);
             break;
         // The crash hook writes the store out itself, before and after.
         case AppEvent::Crash: Send::SendMsg(SendType::SaveData); break;

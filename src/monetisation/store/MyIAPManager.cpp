@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "monetisation/ads/NoAdsMgr.h"
 #include "progression/offline/OfflineMgr.h"
@@ -69,6 +70,7 @@ void MyIAPManager::Purchase(std::string_view productID) {
     if (product == m_products.end()) return;
     Grant(*product);
     OnPurchaseSucceeded(std::string{productID});
+    Launch::SaveInPlay();
 }
 
 void MyIAPManager::OnInitSuccess() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/Launch.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/data/RefLanguage.h"
@@ -111,6 +112,7 @@ void ChestInfo::OpenChest(bool isFree) {
     m_chestCount.Add(isFree ? 0 : -1);
     chests.Present(m_refChest, std::move(rewards));
     ReportMissionCount(MissionType::OpenChest);
+    Launch::SaveInPlay();
 }
 
 std::vector<ChestRewardData> ChestInfo::GetRewardList() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "framework/data/ProgressionRecords.h"
 #include "progression/chests/ChestMgr.h"
@@ -75,6 +76,7 @@ void SignMgr::TrySign(int day, bool isAD) {
     RefreshStates();
     Pay(*info->refSign, isAD ? kAdRewardMul : 1);
     Send::SendMsg(SendType::SignDayChange, SignDay());
+    Launch::SaveInPlay();
 }
 
 void SignMgr::RefreshStates() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "progression/missions/MissionReport.h"
 #include "progression/tutorial/TutorialMgr.h"
@@ -66,6 +67,7 @@ int MissionMgr::CurMissionAllComplete(int mul) {
     group.AllComplete();
     if (m_missionGuide && group.CompleteGroupCount() >= kGuidedSets) SetMissionGuide(false);
     RefreshMissionTip();
+    Launch::SaveInPlay();
     return diamonds;
 }
 
