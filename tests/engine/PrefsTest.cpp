@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -96,6 +97,62 @@ TEST_F(Store, ASaveCutOffAtAnyByteIsRefusedWhole) {
         EXPECT_FALSE(prefs.FromJson(whole.substr(0, length))) << length;
     }
     EXPECT_EQ(prefs.ToJson(), whole);
+}
+
+TEST_F(Store, LoadsTheNewestWholeSaveThatAKillLeft) {
+    const auto save = [](int level) {
+        return fmt::format(R"({{"ints": {{"Level": {}}}, "floats": {{}}, "strings": {{}}}})",
+                           level);
+    };
+    const std::string cutShort = save(3).substr(0, 20);
+    const struct {
+        const char* moment;
+        std::optional<std::string> placed, lastGood, fresh;
+        int level;
+    } cases[] = {
+        {"writing", save(2), save(1), cutShort, 2},
+        {"before the renames", save(2), save(1), save(3), 2},
+        {"between the renames", {}, save(2), save(3), 3},
+        {"between the renames of the first save", {}, {}, save(3), 3},
+        {"between the renames, with the new save cut short", {}, save(2), cutShort, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.moment);
+        for (const auto& [name, content] : {std::pair{file, each.placed},
+                                            {file + ".bak", each.lastGood},
+                                            {file + ".new", each.fresh}}) {
+            fs::remove(name);
+            if (content) std::ofstream(name) << *content;
+        }
+        game.KillAndRestart();
+        EXPECT_EQ(Prefs::Instance().GetInt("Level"), each.level);
+
+        // What was loaded is the last good save once the next one is in place.
+        Save(4);
+        EXPECT_NE(
+            ReadFile(file + ".bak").value_or("").find(fmt::format(R"("Level": {})", each.level)),
+            std::string::npos);
+    }
+}
+
+TEST_F(Store, WritesInTheBackgroundWithoutEverGoingBackToAnOlderSave) {
+    constexpr int kSaves = 300;
+    Prefs& prefs = Prefs::Instance();
+    for (int level = 1; level <= kSaves; ++level) {
+        prefs.SetInt("Level", level);
+        if (level % 3 != 0) {
+            prefs.FlushInBackground();
+        } else {
+            ASSERT_TRUE(prefs.Flush());
+            ASSERT_NE(ReadFile(file)->find(fmt::format(R"("Level": {})", level)),
+                      std::string::npos);
+        }
+    }
+    prefs.SetInt("Level", kSaves + 1);
+    prefs.FlushInBackground();
+    prefs.SetInt("Level", kSaves + 2);
+    game.KillAndRestart();
+    EXPECT_EQ(Prefs::Instance().GetInt("Level"), kSaves + 1);
 }
 
 TEST_F(Store, OnlyOneCopyHoldsTheFolder) {

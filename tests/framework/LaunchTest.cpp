@@ -68,14 +68,16 @@ TEST(Launch, GoesOnWithAnEmptyOrMalformedTable) {
     }
 }
 
-TEST(Launch, SavesOnLeavingTheScreenAndAtNoOtherTime) {
+TEST(Launch, SavesOnLeavingTheScreenAndEveryTwentySecondsOfPlay) {
     GameDriver game{AfterTutorial()};
+    game.PauseFor({});
     CurrencyMgr::Instance().SetDiamond(7);
-    game.Run(2);
+    game.Run(19.5f);
     game.KillAndRestart();
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
 
     const std::pair<std::function<void(App&)>, std::vector<BusSpy::Heard>> cases[]{
+        {[&game](App&) { game.Run(20); }, {{SaveData, 0}}},
         {[](App& app) { app.SetPaused(true), app.SetPaused(false); }, {{SaveData, 0}}},
         {[](App& app) { app.SetFocused(false), app.SetFocused(true); },
          {{FocusOff, 0}, {SaveData, 0}, {FocusOn, 0}}},

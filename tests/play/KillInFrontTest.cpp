@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "base/LocalSave.h"
+#include "framework/core/Launch.h"
+#include "framework/core/ToolMgr.h"
+#include "framework/ui/MainWindow.h"
+#include "monetisation/shop/ShopWindow.h"
+#include "monetisation/store/MyIAPManager.h"
+#include "progression/Fixtures.h"
+#include "progression/chests/ChestMgr.h"
+#include "progression/daily/SignMgr.h"
+#include "progression/daily/SignWindow.h"
+#include "progression/missions/MissionMgr.h"
+#include "progression/offline/OfflineMgr.h"
+#include "progression/offline/OfflineWindow.h"
+#include "progression/orders/OrderMgr.h"
+#include "support/Goals.h"
+#include "support/GreedyPlayer.h"
+#include "support/TutorialPlayer.h"
+#include "support/Wares.h"
+
+// The game killed while it is in front, as by a flat battery or the system.
+namespace ham::progression_test {
+namespace {
+
+/// The longest stretch of play that a kill may cost.
+constexpr double kSaveInterval = 20;
+
+/// What the player owns, as far as it can be paid.
+struct Holdings {
+    double coins = Coins();
+    int diamonds = Diamonds();
+    int copies = CopiesOwned();
+    int rareChests = ChestMgr::Instance().GetInfo(ChestRarity::Rare)->ChestCount();
+    int signDay = SignMgr::Instance().SignDay();
+    bool ownsRanch = WorldMgr::Instance().GetWorldInfos().at(1).IsUnlock();
+    std::string offered = ToolMgr::ACNum(OfflineMgr::Instance().Reward());
+
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+    *out << fmt::format(
+        "{} coins, {} diamonds, {} copies, {} rare chests, day {}, ranch {}, {} offered",
+        held.coins, held.diamonds, held.copies, held.rareChests, held.signDay, held.ownsRanch,
+        held.offered);
+}
+
+/// The state of the current world when it was last saved, and when that was.
+struct LastSave : Tracked {
+    explicit LastSave(GameDriver& game) {
+        Send::RegisterMsg(SendType::SaveData, this, [this, &game] {
+            levels.clear();
+            for (const Ware& ware : ListWares()) levels.push_back(ware.level);
+            coins = game.Coins();
+            at = game.SecondsPlayed();
+        });
+    }
+
+    std::vector<int> levels;
+    double coins = 0;
+    double at = 0;
+};
+
+TEST(KillInFront, CostsAFreshStartNoMoreThanItsLastTwentySecondsOfPlay) {
+    GameDriver game;
+    const LastSave saved{game};
+    ASSERT_TRUE(TutorialPlayer{game}.Play());
+    GreedyPlayer{game}.Play(180);
+    ASSERT_GT(saved.at, 0);
+    EXPECT_LE(game.SecondsPlayed() - saved.at, kSaveInterval + 1);
+
+    game.KillAndRestart();
+    EXPECT_FALSE(TutorialMgr::Instance().InBaseTutorial());
+    std::vector<int> loaded;
+    for (const Ware& ware : ListWares()) loaded.push_back(ware.level);
+    EXPECT_EQ(loaded, saved.levels);
+    EXPECT_EQ(game.Coins(), saved.coins);
+}
+
+OrderInfo& Order() {
+    return *OrderMgr::Instance().CurOrderInfo();
+}
+
+TEST(KillInFront, StraightAfterAPaymentKeepsIt) {
+    const struct {
+        const char* payment;
+        GameSetup setup;
+        std::function<void(GameDriver&)> pay;
+    } cases[] = {
+        {"a purchase", AfterTutorial(),
+         [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradiap3"); }},
+        {"an offline reward", AfterTutorial(),
+         [](GameDriver& game) {
+             game.RestartAfter(5h);
+             game.Tap<OfflineWindow>("Root/bg/bg01/Btn_OK");
+         }},
+        {"an order", AfterTutorial(),
+         [](GameDriver&) {
+             Order().AcceptOrder();
+             Send::SendMsg(SendType::AddOrder, Order().Target());
+             Order().GetReward();
+         }},
+        {"a mission", AfterTutorial(),
+         [](GameDriver& game) {
+             ReachMission(0);
+             game.Tap<MainWindow>(kTopMission + "panel/1/btn");
+         }},
+        {"a set of missions", AfterTutorial(),
+         [](GameDriver& game) {
+             ClaimAllMissions(game);
+             MissionMgr::Instance().CurMissionAllComplete(1);
+         }},
+        {"a day's gift", AfterTutorial().With("SignInDay", 1).With("LastSignedTime", ""),
+         [](GameDriver& game) { game.Tap<SignWindow>("Root/bg/Btn_Sign"); }},
+        {"a chest", AfterTutorial().With("CHEST_COUNT_KEY_2", 1),
+         [](GameDriver& game) {
+             game.Tap<MainWindow>("Root/Bottom/Btns/Shop/btnShop");
+             game.Tap<ShopWindow>("Root/Scroll/groups/Chest/plane/Rare/BG/btnOpen");
+             WindowMgr::CloseGroupWindow(0);
+         }},
+        {"a world", AfterTutorial().With("Gold_1", "200000"),
+         [](GameDriver&) { WorldMgr::Instance().GetWorldInfos().at(1).Unlock(); }},
+        {"a time warp", AfterTutorial().With("Diamond", 1000),
+         [](GameDriver& game) {
+             game.Tap<MainWindow>("Root/Bottom/Btns/Shop/btnShop");
+             game.Tap<ShopWindow>("Root/Scroll/groups/TimeWarp/plane/item/BG/btnBuy");
+         }},
+    };
+    for (const auto& [payment, setup, pay] : cases) {
+        SCOPED_TRACE(payment);
+        GameDriver game{setup};
+        const Holdings before;
+        pay(game);
+        const Holdings paid;
+        ASSERT_NE(paid, before);
+
+        game.KillAndRestart();
+        EXPECT_EQ(Holdings{}, paid);
+    }
+}
+
+TEST(KillInFront, ASaveInPlayPaysNothingAndMovesNoClock) {
+    GameDriver game{AfterTutorial()};
+    Order().AcceptOrder();
+    game.Run(30);
+    game.RestartAfter(5h);
+    ASSERT_TRUE(game.IsOpen<OfflineWindow>());
+    const Holdings held;
+    const int64_t seen = OfflineMgr::Instance().OfflineDate();
+    const int countdown = Order().RemainTime();
+    const std::string away = game.Text<OfflineWindow>("Root/bg/Time/Text");
+
+    BusSpy spy{SendType::FocusOff, SendType::FocusOn, SendType::SaveData, SendType::ShowFlyCoin};
+    Launch::SaveInPlay();
+    EXPECT_THAT(spy.Take(), ElementsAre(Pair(SendType::SaveData, 0)));
+    EXPECT_EQ(Holdings{}, held);
+    EXPECT_EQ(LocalSave::GetStamp("OfflineDate"), seen);
+
+    // The next run finds the offer, the countdown and the time away as they stood.
+    game.KillAndRestart();
+    EXPECT_TRUE(game.IsOpen<OfflineWindow>());
+    EXPECT_EQ(Holdings{}, held);
+    EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/Time/Text"), away);
+    EXPECT_NEAR(Order().RemainTime(), countdown, 1);
+}
+
+}  // namespace
+}  // namespace ham::progression_test
