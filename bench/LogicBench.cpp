@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bench/FreshProcess.h"
 #include "bench/Meters.h"
 #include "bench/Situations.h"
@@ -10,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "progression/chests/ChestMgr.h"
+#include "support/BusSpy.h"
 #include "support/Plant.h"
 
 namespace ham {
@@ -48,10 +52,9 @@ BENCHMARK(MaxedStep)
     ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMicrosecond);
 
-/// All that a pause does: the managers write their state, and the store goes to the disk.
-void Flush(benchmark::State& state) {
+/// A save as large as a long game makes it: many cards, and every world visited.
+void FillTheSave(GameDriver& game) {
     constexpr int kChests = 30;
-    GameDriver game{FullyUpgraded()};
     for (int chest = 0; chest < kChests; ++chest) {
         ChestMgr::Instance().GetInfo(ChestRarity::Legendary)->OpenChest(true);
         CloseWindows(game);
@@ -60,6 +63,12 @@ void Flush(benchmark::State& state) {
         GoToWorld(game, worldID);
         game.Run(60);
     }
+}
+
+/// All that a pause does: the managers write their state, and the store goes to the disk.
+void Flush(benchmark::State& state) {
+    GameDriver game{FullyUpgraded()};
+    FillTheSave(game);
 
     const double syncedAtFirst = SyncSeconds();
     for (auto _ : state) {
@@ -73,6 +82,42 @@ void Flush(benchmark::State& state) {
     state.counters["bytes"] = double(Prefs::Instance().ToJson().size());
 }
 BENCHMARK(Flush)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double Percentile99(std::vector<double> seconds) {
+    std::ranges::sort(seconds);
+    return seconds[seconds.size() * 99 / 100] * 1000;
+}
+
+/// The frames in which play saves, against the few frames on either side, whose steps share the
+/// processor with the writing.
+void SavingFrame(benchmark::State& state) {
+    constexpr size_t kSaves = 200;
+    constexpr size_t kNeighbours = 5;
+    GameDriver game{FullyUpgraded()};
+    FillTheSave(game);
+
+    BusSpy saves{SendType::SaveData};
+    std::vector<double> frames;
+    std::vector<size_t> saving;
+    for (auto _ : state) {
+        while (saving.size() < kSaves) {
+            frames.push_back(SecondsFor([&] { game.Step(); }));
+            if (!saves.Take().empty()) saving.push_back(frames.size() - 1);
+        }
+    }
+    std::vector<double> atSave, around;
+    for (const size_t frame : saving) {
+        atSave.push_back(frames[frame]);
+        for (size_t step = 1; step <= kNeighbours; ++step) {
+            if (frame >= step) around.push_back(frames[frame - step]);
+            if (frame + step < frames.size()) around.push_back(frames[frame + step]);
+        }
+    }
+    state.counters["saving_p99_ms"] = Percentile99(atSave);
+    state.counters["neighbours_p99_ms"] = Percentile99(around);
+    state.counters["extra_p99_ms"] = Percentile99(atSave) - Percentile99(around);
+}
+BENCHMARK(SavingFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Every world at full speed, and every window.
 void PlayEverything(GameDriver& game, DrawList& list) {

@@ -3,6 +3,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -14,7 +15,8 @@ namespace ham {
 namespace {
 
 thread_local std::size_t g_allocations = 0;
-double g_syncSeconds = 0;
+/// The store syncs on a thread of its own too.
+std::atomic<double> g_syncSeconds = 0;
 
 double StatusMegabytes(std::string_view field) {
     std::ifstream status{"/proc/self/status"};
