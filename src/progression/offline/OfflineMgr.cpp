@@ -21,6 +21,7 @@ constexpr auto kMarketingKey = "MarketingExpert";
 /// What the window offers, until one of its buttons pays it.
 constexpr auto kRewardKey = "OfflineReward";
 constexpr auto kRealTimeKey = "OfflineRealTime";
+constexpr auto kPaidTimeKey = "OfflinePaidTime";
 
 constexpr int kShowWindowTime = 60;
 constexpr double kRewardMul = 0.5;
@@ -35,6 +36,9 @@ void OfflineMgr::Init() {
     const double reward = LocalSave::GetDouble(kRewardKey);
     m_reward = std::isfinite(reward) && reward > 0 ? reward : 0;
     m_realTime = std::max<int64_t>(LocalSave::GetStamp(kRealTimeKey), 0);
+    if (LocalSave::HasKey(kPaidTimeKey)) {
+        m_paidTime = std::max<int64_t>(LocalSave::GetStamp(kPaidTimeKey), 0);
+    }
 
     Send::RegisterMsg(SendType::StartBattle, this, &OfflineMgr::OnReturn);
     Send::RegisterMsg(SendType::FocusOn, this, &OfflineMgr::OnReturn);
@@ -67,7 +71,7 @@ int64_t OfflineMgr::CountOffTime(bool ignoreMaxTime) const {
 bool OfflineMgr::Collect(int mul) {
     if (m_reward <= 0) return false;
     const double reward = m_reward;
-    SetReward(0, 0);
+    SetReward(0, 0, 0);
     CurrencyMgr::Instance().AddCoin(reward * mul);
     return true;
 }
@@ -96,14 +100,27 @@ void OfflineMgr::StampPresence() {
 void OfflineMgr::Earn(int64_t offlineTime, int64_t realTime) {
     const double income = MachineMgr::Instance().GetSecondIncome();
     const double earned = income * static_cast<double>(offlineTime) * kRewardMul;
-    if (m_reward + earned > 0) SetReward(m_reward + earned, m_realTime + realTime);
+    if (m_reward + earned > 0) {
+        SetReward(m_reward + earned, m_realTime + realTime, PaidTime() + offlineTime);
+    }
 }
 
-void OfflineMgr::SetReward(double reward, int64_t realTime) {
+int64_t OfflineMgr::PaidTime() const {
+    if (m_paidTime) return *m_paidTime;
+    // A save from before the paid time was kept holds only the coins: the seconds that they pay
+    // for at today's income are as near as the window can come.
+    const double income = MachineMgr::Instance().GetSecondIncome() * kRewardMul;
+    if (income <= 0) return m_realTime;
+    return std::llround(std::min(m_reward / income, static_cast<double>(m_realTime)));
+}
+
+void OfflineMgr::SetReward(double reward, int64_t realTime, int64_t paidTime) {
     m_reward = reward;
     m_realTime = realTime;
+    m_paidTime = paidTime;
     LocalSave::SetDouble(kRewardKey, reward);
     LocalSave::SetStamp(kRealTimeKey, realTime);
+    LocalSave::SetStamp(kPaidTimeKey, paidTime);
 }
 
 }  // namespace ham
