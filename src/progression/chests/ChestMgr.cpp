@@ -96,13 +96,15 @@ void ChestMgr::Present(const RefChest& chest, std::vector<ChestRewardData> rewar
 }
 
 void ChestMgr::Pay(ChestRewardData& reward) {
-    reward.Pay();
+    if (!reward.MarkPaid()) return;
+    // Struck from the hidden ones before anyone hears of the payment: a listener may bring the
+    // game down, and the crash save must not hold the reward both paid and still to pay.
     SaveHiddenRewards();
+    reward.Grant();
 }
 
 void ChestMgr::PayHiddenRewards() {
-    for (ChestRewardData& reward : m_openedRewards) reward.Pay();
-    SaveHiddenRewards();
+    for (ChestRewardData& reward : m_openedRewards) Pay(reward);
 }
 
 void ChestMgr::SaveHiddenRewards() const {

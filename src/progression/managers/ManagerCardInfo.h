@@ -49,6 +49,9 @@ public:
 
 private:
     void RefreshRefLv();
+    /// Upgrade without a word to anyone.
+    bool LevelUp();
+    void ReportLevel() const;
 
     const RefManagerCard& m_refCard;
     bool m_isUnlock;
