@@ -87,7 +87,11 @@ void ManagerCardInfo::ReportLevel() const {
 }
 
 int ManagerCardInfo::GetAssignID() const {
-    const auto found = m_assignPosIDDic.find(WorldMgr::Instance().CurWorldID());
+    return GetAssignID(WorldMgr::Instance().CurWorldID());
+}
+
+int ManagerCardInfo::GetAssignID(int worldID) const {
+    const auto found = m_assignPosIDDic.find(worldID);
     return found == m_assignPosIDDic.end() ? 0 : found->second.Get();
 }
 
