@@ -34,7 +34,11 @@ void OfflineMgr::Init() {
     m_offlineManager = LocalSave::GetBool(kManagerKey);
     m_marketingExpert = LocalSave::GetBool(kMarketingKey);
     const double reward = LocalSave::GetDouble(kRewardKey);
-    m_reward = std::isfinite(reward) && reward > 0 ? reward : 0;
+    // It may have been earned in another world, and over several absences while it waited: the
+    // longest cap's worth of the most income holds four times what one absence offers.
+    const double most = MachineMgr::Instance().GetMostSecondIncome() * kManagerMaxHours * 3600;
+    m_reward =
+        std::isfinite(reward) && reward > 0 ? LocalSave::HeldTo(kRewardKey, reward, most) : 0;
     m_realTime = std::max<int64_t>(LocalSave::GetStamp(kRealTimeKey), 0);
     if (LocalSave::HasKey(kPaidTimeKey)) {
         m_paidTime = std::max<int64_t>(LocalSave::GetStamp(kPaidTimeKey), 0);
