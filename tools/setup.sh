@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri
-    libfreetype-dev libfontconfig-dev fonts-league-spartan
+    libfreetype-dev libfontconfig-dev fonts-league-spartan xfonts-base
     libglm-dev libyaml-cpp-dev nlohmann-json3-dev libfmt-dev libboost1.81-dev
     libtsl-ordered-map-dev libgtest-dev libgmock-dev libbenchmark-dev
 )

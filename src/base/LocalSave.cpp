@@ -1,5 +1,6 @@
 #include "base/LocalSave.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Text.h"
 
@@ -62,6 +63,13 @@ std::optional<DateTime> GetDate(std::string_view key) {
 
 void SetDate(std::string_view key, DateTime date) {
     SetString(key, DateText(date));
+}
+
+double HeldTo(std::string_view key, double amount, double most) {
+    if (amount <= most) return amount;
+    Log::Warning("The saved {} of {} is more than play can reach, and is held to {}", key,
+                 ToText(amount), ToText(most));
+    return most;
 }
 
 bool HasKey(std::string_view key) {

@@ -36,6 +36,10 @@ void SetStamp(std::string_view key, int64_t seconds);
 std::optional<DateTime> GetDate(std::string_view key);
 void SetDate(std::string_view key, DateTime date);
 
+/// A saved amount held to `most`, all that play can reach; more comes only from a damaged save,
+/// which is logged as a warning under `key`.
+double HeldTo(std::string_view key, double amount, double most);
+
 bool HasKey(std::string_view key);
 /// Writes the store out before it returns.
 void SaveAll();

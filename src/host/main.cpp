@@ -7,6 +7,7 @@
 
 #include "engine/core/Prefs.h"
 #include "host/DesktopHost.h"
+#include "host/StartFailure.h"
 #include "host/services/DesktopServices.h"
 
 namespace ham {
@@ -50,7 +51,7 @@ int main() {
     try {
         ham::Play();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Hamworks cannot run. {}\n", error.what());
+        ham::ReportStartFailure(error.what());
         status = EXIT_FAILURE;
     }
     SDL_Quit();

@@ -122,6 +122,16 @@ TEST(RewardedAd, RequestsThatFindNothingAreReportedAtMostEveryFiveSeconds) {
     }
 }
 
+/// Shows an ad of that format, and notes in `heard` how a rewarded one ends.
+void ShowAd(bool rewarded, std::string& heard) {
+    if (rewarded) {
+        BundleDriver::Ads().ShowRewardAD(
+            "Test", [&] { heard += "done"; }, [&] { heard += "failed"; });
+    } else {
+        BundleDriver::Ads().ShowInterstitialAD();
+    }
+}
+
 TEST(SilentAd, IsGivenUpAfterAMinuteInFrontOfThePlayerAndWhatItSaysLaterIsNotHeard) {
     struct Case {
         bool rewarded;
@@ -139,12 +149,7 @@ TEST(SilentAd, IsGivenUpAfterAMinuteInFrontOfThePlayerAndWhatItSaysLaterIsNotHea
         game.Run(2);
         game.Fakes().script.ending = AdEnding::Silent;
         std::string heard;
-        if (rewarded) {
-            game.Ads().ShowRewardAD(
-                "Test", [&] { heard += "done"; }, [&] { heard += "failed"; });
-        } else {
-            game.Ads().ShowInterstitialAD();
-        }
+        ShowAd(rewarded, heard);
         // While an ad covers the game, a phone pauses it or takes its focus, and the desktop's
         // card stops game time: however long that lasts, the ad is being watched.
         game.PauseFor(std::chrono::minutes{10});
@@ -171,6 +176,26 @@ TEST(SilentAd, IsGivenUpAfterAMinuteInFrontOfThePlayerAndWhatItSaysLaterIsNotHea
         EXPECT_EQ(heard, rewarded ? "failed" : "");
         EXPECT_EQ(game.Ads().RewardAdCount(), 0);
         EXPECT_THAT(game.TakeAdSteps(), IsEmpty());
+    }
+}
+
+TEST(SilentAd, OneThatHasOpenedIsGivenUpOnlyAfterFiveMinutesOfPlay) {
+    for (const bool rewarded : {true, false}) {
+        BundleDriver game{WithSettings("enableOpenIntervalTime: false")};
+        game.Run(2);
+        // Some services show their ads over the game, which runs on beneath them.
+        game.Fakes().script.adSeconds = 400;
+        std::string heard;
+        ShowAd(rewarded, heard);
+        game.Run(299);
+        EXPECT_EQ(game.CountLog("said nothing"), 0);
+        EXPECT_EQ(heard, "");
+
+        game.Run(2);
+        EXPECT_EQ(game.CountLog(fmt::format("【The {} ad said nothing for 300 s and is given up",
+                                            rewarded ? "Reward" : "Interstitial")),
+                  1);
+        EXPECT_EQ(heard, rewarded ? "failed" : "");
     }
 }
 

@@ -26,6 +26,22 @@ TEST(ToolMgr, WritesAmountsWithTheUnitsOfTheTable) {
     EXPECT_EQ(ToolMgr::ACNum(std::numeric_limits<double>::quiet_NaN()), "NaN");
 }
 
+TEST(ToolMgr, APriceComesToNoMoreThanTheFigureShown) {
+    GameDriver game{
+        {.assets = {{"refdata/units.txt", "units\nUnitsID\tPart\n0\tK\n1\tM\n2\tB\n"}}}};
+    const std::tuple<double, const char*, double> cases[]{
+        {7.315, "7", 7},         {2300.00004, "2.3K", 2300},
+        {1234.5, "1.23K", 1230}, {3499.9998, "3.5K", 3499.9998},
+        {999.6, "1000", 999.6},  {999999, "1000K", 999999},
+        {2.0001e9, "2", 2e9},
+    };
+    for (const auto& [cost, text, price] : cases) {
+        EXPECT_EQ(ToolMgr::ACNum(cost), text);
+        EXPECT_EQ(ToolMgr::PriceAsShown(cost), price) << cost;
+        EXPECT_EQ(ToolMgr::ACNum(price), text) << cost;
+    }
+}
+
 TEST(ToolMgr, RangesIncludeBothEndsAndAnglesGoRoundTheRightWay) {
     GameDriver game{EmptyScene()};
     std::set<int> drawn;

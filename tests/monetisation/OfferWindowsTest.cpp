@@ -11,6 +11,8 @@
 #include "monetisation/boosts/DoubleRVWindow.h"
 #include "monetisation/boosts/FlyRewardWindow.h"
 #include "progression/Fixtures.h"
+#include "progression/offline/OfflineWindow.h"
+#include "support/BusSpy.h"
 #include "support/Plant.h"
 #include "support/UiFaults.h"
 #include "world/office/OfficeViewMgr.h"
@@ -117,6 +119,36 @@ TEST(OfferWindows, AnAdThatNeverAnswersIsGivenUpAndItsLateRewardPaysNothing) {
     EXPECT_FALSE(game.IsOpen<ADUpWindow>());
     EXPECT_EQ(offer.State(), ADUpState::InUse);
     EXPECT_EQ(game.Fakes().Count("ads show Rewarded"), 2);
+}
+
+TEST(OfferWindows, AnAdThatHasOpenedIsWatchedForMinutesAndOneThatNeverSaysSoForAMinute) {
+    for (const bool rewarded : {true, false}) {
+        for (const bool opens : {true, false}) {
+            SCOPED_TRACE(fmt::format("rewarded {}, opens {}", rewarded, opens));
+            GameDriver game{AfterTutorial().With("AD_IS_FIRST_OPEN", -1)};
+            // Some services show their ads over the game, whose time runs on beneath them.
+            game.Fakes().script.adSeconds = 75;
+            if (!opens) game.Fakes().script.ending = AdEnding::Silent;
+            BusSpy flying{SendType::ShowFlyCoin};
+            if (rewarded) {
+                game.Run(2);
+                game.PauseFor(1h);
+                game.Tap<OfflineWindow>("Root/bg/bg01/Btn_ADS");
+            } else {
+                // The ad break pays, and its coins fly once its interstitial has closed.
+                ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen<InterADWindow>(); }, 125));
+                ASSERT_TRUE(game.RunUntil([&] { return !game.IsOpen<InterADWindow>(); }, 4));
+            }
+            ASSERT_EQ(game.Fakes().Count(rewarded ? "ads show Rewarded" : "ads show Inter"), 1);
+
+            game.Run(59);
+            EXPECT_THAT(flying.Take(), IsEmpty());
+            game.Run(17);
+            EXPECT_EQ(flying.Take().empty(), !opens);
+            EXPECT_EQ(game.CountLog("ad said nothing for 60 s and is given up"), opens ? 0 : 1);
+            EXPECT_EQ(game.IsOpen<OfflineWindow>(), rewarded && !opens);
+        }
+    }
 }
 
 TEST(OfferWindows, TheColumnCatchesUpWithWhatHappenedWhileTheBarWasClosed) {

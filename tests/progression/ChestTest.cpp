@@ -1,5 +1,11 @@
+#include <optional>
+
+#include "engine/services/PluginBridge.h"
+#include "engine/services/Services.h"
+#include "framework/ui/MainWindow.h"
 #include "progression/Fixtures.h"
 #include "progression/chests/ChestMgr.h"
+#include "progression/chests/ChestWindow.h"
 #include "progression/managers/ManagerCardMgr.h"
 
 namespace ham::progression_test {
@@ -55,6 +61,66 @@ TEST(Chests, ASpentChestIsPaidInFullAndOnce) {
     EXPECT_NEAR(Coins(), 2 * Income() * 300, 1);
     game.RestartAfter();
     EXPECT_EQ(CopiesOwned(), 36);
+}
+
+/// A listener with a fault that brings the game down the first time its message goes out: the
+/// crash catcher saves what it can as the process dies.
+class CrashOnFirst : public Tracked {
+public:
+    explicit CrashOnFirst(SendType type) {
+        Send::RegisterMsg(type, this, [this] {
+            if (std::exchange(m_crashed, true)) return;
+            Services::Current().plugins->called.Emit(CrashPlugin::kOnFatalSignal);
+        });
+    }
+    bool Crashed() const { return m_crashed; }
+
+private:
+    bool m_crashed = false;
+};
+
+TEST(Chests, ARewardIsPaidOnceThoughAListenerOfThePaymentCrashesTheGame) {
+    const struct {
+        const char* name;
+        SendType crashOn;
+        bool revealed;
+    } cases[] = {
+        {"revealed, the first card", SendType::MgrCardCountChange, true},
+        {"revealed, the coins", SendType::GoldChange, true},
+        {"left hidden, the first card", SendType::MgrCardCountChange, false},
+        {"left hidden, the coins", SendType::GoldChange, false},
+    };
+    for (const auto& [name, crashOn, revealed] : cases) {
+        SCOPED_TRACE(name);
+        GameSetup setup = AfterTutorial();
+        setup.skipLoading = false;  // so as to listen before the start pays what was left hidden
+        GameDriver game{setup};
+        const auto playOn = [&] {
+            ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen<MainWindow>(); }));
+        };
+        playOn();
+        Chest(ChestRarity::Rare).OpenChest(true);
+        const double coins = std::round(Chests().OpenedRewards().back().RewardCount());
+
+        std::optional<CrashOnFirst> crash;
+        if (revealed) {
+            crash.emplace(crashOn);
+            for (size_t i = 0; i < Chests().OpenedRewards().size() && !crash->Crashed(); ++i) {
+                game.Tap<ChestWindow>("Root/btnClose");
+                game.Run(2);
+            }
+        } else {
+            game.RestartAfter();
+            crash.emplace(crashOn);
+            playOn();
+        }
+        ASSERT_TRUE(crash->Crashed());
+        game.KillAndRestart();
+        playOn();
+        EXPECT_EQ(CopiesOwned(), 18);
+        // The plant may have sold a little meanwhile.
+        EXPECT_NEAR(Coins(), coins, Income() * 30);
+    }
 }
 
 TEST(Chests, TheAllowanceIsRenewedOnceADayWhetherTheGameRunsResumesOrStarts) {

@@ -74,9 +74,10 @@ TEST(DamagedSave, ProgressionStaysInRangeAndPlayable) {
         ChestMgr::Instance().GetFreeChest();
         EXPECT_GT(ChestMgr::Instance().GetInfo(ChestRarity::Free)->ChestCount(), 0);
         EXPECT_EQ(SignMgr::Instance().HasCanSign(), SignMgr::Instance().SignDay() == 0);
-        // A reward that was offered and not yet paid may be any amount.
+        // A reward that was offered and not yet paid is held to ten hours of twice the best income.
         const double offline = OfflineMgr::Instance().Reward();
-        EXPECT_TRUE(std::isfinite(offline) && offline >= 0) << offline;
+        EXPECT_TRUE(offline >= 0 && offline <= MachineMgr::Instance().GetMostSecondIncome() * 36000)
+            << offline;
         EXPECT_GE(OfflineMgr::Instance().RealTime(), 0);
         EXPECT_EQ(OrderMgr::Instance().CurOrderInfo()->State(), OrderState::Idle);
 
@@ -86,6 +87,63 @@ TEST(DamagedSave, ProgressionStaysInRangeAndPlayable) {
         order.AddBrick(1);
         order.GetReward();
         EXPECT_EQ(order.State(), OrderState::Idle);
+    }
+}
+
+TEST(DamagedSave, AmountsAreHeldToWhatPlayCanReach) {
+    // World 2 earns the most, and a card placed there loads its three forklifts with 12.1 hams:
+    // its full pile of 510 saves as 546 with their loads put back.
+    const GameSetup setup = AfterTutorial()
+                                .With("2_BrickPrice", 40)
+                                .With("2_StationCapacity", 50)
+                                .With("2_ForkliftCapacity", 6)
+                                .With("2_ForkliftCount", 3)
+                                .With("MGR_CARD_IS_UNLOCK_3005", 1)
+                                .With("ASSIGN_POS_ID_KEY_2_3005", 1)
+                                .With("ASSIGN_MGR_CARD_ID_KEY_2_All_1", 3005);
+    const double best = [&] {
+        GameDriver game{setup};
+        EXPECT_GT(MachineMgr::Instance().GetInfo(2)->GetSecondIncome(), Income());
+        return MachineMgr::Instance().GetInfo(2)->GetSecondIncome();
+    }();
+    const auto amount = [](double coins) { return fmt::format("{:.0f}", coins); };
+    // A full offer with the offline manager, half of ten hours, and the forty minutes of income
+    // of the richest chest. Each may have been earned in world 2; twice the best income bounds
+    // what a save holds of them, and that over the longest cap for an offer.
+    const double offer = best * 5 * 3600;
+    const double mostOffer = 2 * best * 10 * 3600;
+    const double chestCoins = best * 40 * 60;
+    const auto pile = [] {
+        return MachineMgr::Instance().GetInfo(2)->GetStation(0)->CurItemCount();
+    };
+    const auto offered = [] { return OfflineMgr::Instance().Reward(); };
+    const auto coins = [] { return Coins(); };
+    // Beside the one of card 3005; the richest chest holds 120.
+    const auto copies = [] { return CopiesOwned() - 1; };
+
+    const struct {
+        const char* key;
+        std::variant<int, float, std::string> saved;
+        std::function<double()> read;
+        double expected;
+        bool warned;
+    } cases[] = {
+        {"OfflineReward", "1e308", offered, mostOffer, true},
+        {"OfflineReward", "9223372036854775808", offered, mostOffer, true},
+        {"OfflineReward", amount(offer), offered, std::round(offer), false},
+        {"CHEST_HIDDEN_REWARDS_KEY", "Cash 0 1e308", coins, std::round(2 * chestCoins), true},
+        {"CHEST_HIDDEN_REWARDS_KEY", "Cash 0 " + amount(chestCoins), coins, std::round(chestCoins),
+         false},
+        {"CHEST_HIDDEN_REWARDS_KEY", "Manager 2001 1e12", copies, 120, true},
+        {"CHEST_HIDDEN_REWARDS_KEY", "Manager 2001 120", copies, 120, false},
+        {"Statio_CurItemCount_2_0", 546, pile, 546, false},
+        {"Statio_CurItemCount_2_0", 547, pile, 546, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.key, testing::PrintToString(each.saved)));
+        GameDriver game{setup.With(each.key, each.saved)};
+        EXPECT_NEAR(each.read(), each.expected, each.expected * 1e-9);
+        EXPECT_EQ(game.CountLog("is more than play can reach"), each.warned ? 1 : 0);
     }
 }
 

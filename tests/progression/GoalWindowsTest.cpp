@@ -324,14 +324,37 @@ TEST(OfflineWindow, KeepsWhatItOffersUntilAButtonPaysIt) {
     }
 }
 
-TEST(OfflineWindow, AnAbsenceAfterAnUnpaidOfferAddsToIt) {
-    Player game;
-    game.RestartAfter(5h);
-    game.PauseAndKill(1h);
-    EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/bg01/Gold/Gold/Text"),
-              ToolMgr::ACNum(Income() * (3600 + 1800)));
-    EXPECT_THAT(game.Text<OfflineWindow>("Root/bg/Time/Text"),
-                testing::StartsWith("Offline: 06:00"));
+TEST(OfflineWindow, AnAbsenceAfterAnUnpaidOfferAddsToItAndTheLineTellsWhatIsPaid) {
+    const struct {
+        std::chrono::seconds kept, added;
+        double paidSeconds;
+        const char* line;
+    } cases[] = {{5h, 1h, 3 * 3600, "Offline: 06:00:01, Only received 3 hours of income"},
+                 {5h, 30min, 2.5 * 3600, "Offline: 05:30:01, Only received 2.5 hours of income"},
+                 {1h, 1h, 2 * 3600, "Offline: 02:00:01"}};
+    for (const auto& each : cases) {
+        Player game;
+        game.RestartAfter(each.kept);
+        game.PauseAndKill(each.added);
+        EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/bg01/Gold/Gold/Text"),
+                  ToolMgr::ACNum(Income() * each.paidSeconds / 2));
+        EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/Time/Text"), each.line);
+    }
+}
+
+TEST(OfflineWindow, AnOfferKeptByAnOlderVersionTellsWhatItPays) {
+    const double income = [] {
+        Player game;
+        return Income();
+    }();
+    // Six hours away in two absences, of which three were paid; the paid time was not yet kept.
+    const auto start = std::chrono::floor<std::chrono::seconds>(FakeClock{}.UtcNow());
+    Player game{AfterTutorial()
+                    .With("OfflineReward", ToText(income * 3 * 3600 / 2))
+                    .With("OfflineRealTime", "21600")
+                    .With("OfflineDate", ToText(start.time_since_epoch().count()))};
+    EXPECT_EQ(game.Text<OfflineWindow>("Root/bg/Time/Text"),
+              "Offline: 06:00:00, Only received 3 hours of income");
 }
 
 TEST(GuideWindow, TouchesTurnTheHintsAndTheBoostButtonFillsItsBar) {

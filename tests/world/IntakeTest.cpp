@@ -114,28 +114,29 @@ TEST(Intake, StunsUntilTheBarIsHalfFullAndCountsACarcassEvery27Seconds) {
     EXPECT_EQ(Hanging(), 3);
 }
 
-TEST(Intake, TheStunnedCarcassKeelsOverOntoItsSideByTheShockPoint) {
+TEST(Intake, TheStunnedCarcassKeelsOverOntoItsSideOnTheRollersByTheShockPoint) {
+    // The carcass's body reaches this far to each side, and the roller bed this far from its line.
+    constexpr float kHalfWidth = 0.6f;
+    constexpr float kRollersHalfWidth = 0.85f;
     GameDriver game{Intake(1, 1)};
     ASSERT_TRUE(game.RunUntil([] { return Carcasses() == 1; }));
-    const Node* carcass = Shown("DiePig(Clone)").front();
+    const Node* body = Shown("DiePig(Clone)").front()->Find("DiePig/pig");
+    const auto back = [body] { return body->Rotation() * Vec3{0, 1, 0}; };
+    const auto snout = [body] { return body->Rotation() * Vec3{0, 0, 1}; };
 
-    // It shakes and waits for 0.2 s, and then turns and slides for 0.5 s at speed 1.
+    // It stands and shakes for 0.2 s, and then keels over in 0.5 s at speed 1.
     game.Run(0.15f);
-    const Vec3 shaken = carcass->Position();
-    game.Run(0.3f);
-    const Vec3 sliding = carcass->Position();
-    game.Run(0.3f);
+    EXPECT_NEAR(back().y, 1, 1e-5f);
+    game.Run(0.6f);
+    EXPECT_NEAR(back().y, 0, 1e-5f) << "it lies on its side";
+    EXPECT_NEAR(snout().y, 0, 1e-5f);
+    EXPECT_NEAR(snout().z, -1, 1e-5f) << "along the rollers, towards the hoist";
 
-    const Vec3 model = carcass->Child(0)->LocalPosition();
-    ASSERT_NE(model.y, 0) << "the carcass model's node lies by its hooves";
-    const Vec3 shock = Part("elecPos")->Position();
-    const Vec3 placed{Part("enterPos")->Position().x + model.x,
-                      Part("enterPos")->Position().y - model.y, shock.z + model.z - 0.4f};
-    const Vec3 lying{shock.x + model.y, placed.y, placed.z};
-    EXPECT_NEAR(glm::distance(shaken, placed), 0, 1e-4f);
-    EXPECT_NEAR(glm::distance(sliding, glm::mix(placed, lying, 0.5f)), 0, 0.1f);
-    EXPECT_NEAR(glm::distance(carcass->Position(), lying), 0, 1e-4f);
-    EXPECT_NEAR(std::abs(glm::dot(carcass->Rotation(), FromEuler({0, -180, -90}))), 1, 1e-5f);
+    const Vec3 middle = body->Position();
+    const Vec3 shock = Part("elecPos")->Position();  // on the rollers' top
+    EXPECT_NEAR(middle.y - shock.y, kHalfWidth, 0.05f) << "it rests on the rollers";
+    EXPECT_LT(std::abs(middle.x - Part("enterPos")->Position().x), kRollersHalfWidth);
+    EXPECT_LT(glm::distance(Vec2{middle.x, middle.z}, Vec2{shock.x, shock.z}), 2 * kHalfWidth);
 }
 
 TEST(Intake, WorksTwiceAsFastWhileTheTutorialWaitsForTheTruck) {

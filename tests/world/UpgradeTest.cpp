@@ -7,6 +7,8 @@
 #include "engine/core/Text.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/ToolMgr.h"
+#include "progression/managers/ManagerCardInfo.h"
+#include "progression/managers/ManagerCardMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "support/BusSpy.h"
 #include "support/FakeServices.h"
@@ -214,20 +216,69 @@ double ShownAmount(const std::string& text) {
     return number * std::pow(1000.0, units);
 }
 
-TEST(Upgrade, APurseThatHoldsThePriceShownCanPayItAtEveryLevel) {
-    GameDriver game{AfterTutorial()};
+/// Buys every level of every item from a purse that holds just the price shown.
+void ExpectEveryShownPriceToPay() {
     CurrencyInfo& purse = *CurrencyMgr::Instance().GetInfo(1);
     int levels = 0;
     for (BaseUpgradeData* item : AllItems()) {
-        for (; !item->IsMax(); item->TryUpgrade(true), ++levels) {
-            const std::string shown = ToolMgr::ACNum(item->GetCost());
+        for (; !item->IsMax(); ++levels) {
+            const int level = item->Level();
+            const double cost = item->GetCost();
+            const std::string shown = ToolMgr::ACNum(cost);
             purse.SetGold(ShownAmount(shown));
-            EXPECT_TRUE(item->CanUpgrade())
-                << fmt::format("{} of world {} at level {} costs {} and shows {}", item->GetDes(),
-                               item->WorldID(), item->Level(), item->GetCost(), shown);
+            item->TryUpgrade(false);
+            if (item->Level() > level) continue;
+            ADD_FAILURE() << fmt::format("{} of world {} at level {} costs {} and shows {}",
+                                         item->GetDes(), item->WorldID(), level, cost, shown);
+            item->TryUpgrade(true);
         }
     }
     EXPECT_GT(levels, 3 * 600);
+}
+
+/// The shipped managers that lower a price.
+std::vector<int> HagglingCards() {
+    using enum ManagerCardSkill;
+    const ManagerCardSkill haggles[] = {SpeedCost, CapacityCost, ForkliftCapacityCost,
+                                        MachineCapacityCost, PriceCost};
+    std::vector<int> cards;
+    for (const ManagerCardInfo* card : ManagerCardMgr::Instance().GetCardList(false)) {
+        const auto haggling = [&](const RefManagerCardSkill* skill) {
+            return std::ranges::count(haggles, skill->Skill) > 0;
+        };
+        if (std::ranges::any_of(card->GetSkillsList(), haggling)) {
+            cards.push_back(card->RefCard().Index);
+        }
+    }
+    return cards;
+}
+
+/// A shipped manager, alone in world 1's first position.
+GameSetup WithCard(int card, int level) {
+    return AfterTutorial()
+        .With(fmt::format("MGR_CARD_IS_UNLOCK_{}", card), 1)
+        .With(fmt::format("MGR_CARD_LV_KEY_{}", card), level)
+        .With(fmt::format("ASSIGN_POS_ID_KEY_1_{}", card), 1)
+        .With("ASSIGN_MGR_CARD_ID_KEY_1_All_1", card);
+}
+
+// Research raises values only, so managers are all that change a price.
+TEST(Upgrade, APurseThatHoldsThePriceShownCanPayItAtEveryLevelWithAnyManager) {
+    std::vector<int> cards;
+    {
+        GameDriver game{AfterTutorial()};
+        ExpectEveryShownPriceToPay();
+        cards = HagglingCards();
+    }
+    ASSERT_FALSE(cards.empty());
+    for (const int card : cards) {
+        for (const int level : {1, ManagerCardInfo::MAX_LEVEL}) {
+            SCOPED_TRACE(fmt::format("card {} at level {}", card, level));
+            GameDriver game{WithCard(card, level)};
+            ASSERT_NE(ManagerCardMgr::Instance().GetCardInfo(card)->GetAssignID(), 0);
+            ExpectEveryShownPriceToPay();
+        }
+    }
 }
 
 TEST(Upgrade, EachFamilyAnnouncesItselfInOrder) {

@@ -13,8 +13,10 @@ constexpr int kEarlyMinutes = 50;
 constexpr float kDefaultBannerHeight = 50;
 /// How long a shown ad may say nothing, in game time while the game is in front, before it is
 /// given up. An ad that covers the game pauses it, takes its focus or stops its time, so the count
-/// waits however long the ad is watched.
-constexpr float kSilentAdTime = 60;
+/// waits however long the ad is watched. But some services play their ads over a game that runs on
+/// beneath them: one that has opened is waited for through the longest ad and its closing card.
+constexpr float kUnopenedAdTime = 60;
+constexpr float kOpenAdTime = 300;
 constexpr const char* kSilentAdError = "No answer from the ad";
 
 AdService& Ads() {
@@ -62,7 +64,7 @@ void AdsHandler::OnUpdate() {
 
     if (!m_hasFocus || m_isPaused) return;
     for (Slot* slot : {&m_inter, &m_reward}) {
-        if (slot->silence && (*slot->silence += Time::Delta()) >= kSilentAdTime) GiveUp(*slot);
+        if (slot->silence && (*slot->silence += Time::Delta()) >= slot->patience) GiveUp(*slot);
     }
 }
 
@@ -90,6 +92,7 @@ void AdsHandler::Show(Slot& slot) {
     if (slot.CanShow()) {
         slot.shown = slot.ad;
         slot.silence = 0;
+        slot.patience = kUnopenedAdTime;
         slot.ad->Show();
     } else {
         Load(slot);
@@ -149,6 +152,7 @@ void AdsHandler::WatchSilence(Slot& slot, FullScreenAd& ad) {
     const auto heard = [&slot, &ad](bool isLast) {
         if (slot.shown.get() != &ad || !slot.silence) return;
         slot.silence = isLast ? std::nullopt : std::optional(0.0f);
+        slot.patience = kOpenAdTime;
     };
     ad.opened.Add(this, [heard] { heard(false); });
     ad.earned.Add(this, [heard] { heard(false); });
@@ -157,7 +161,7 @@ void AdsHandler::WatchSilence(Slot& slot, FullScreenAd& ad) {
 }
 
 void AdsHandler::GiveUp(Slot& slot) {
-    Log::Warning("【The {} ad said nothing for {} s and is given up", slot.name, kSilentAdTime);
+    Log::Warning("【The {} ad said nothing for {} s and is given up", slot.name, slot.patience);
     slot.silence.reset();
     // Nothing that it says later is heard: a late reward pays nothing, rather than risk paying
     // twice for one ad. Its revenue is still reported.

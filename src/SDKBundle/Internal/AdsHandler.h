@@ -13,8 +13,8 @@
 namespace ham {
 
 /// Keeps one ad of each format loaded, retrying with back-off, and reports every step of its life.
-/// An ad that has said nothing for a minute while the game was in front is given up, as one that
-/// failed to show.
+/// A shown ad that has said nothing for a minute while the game was in front, or for five minutes
+/// once it has opened, is given up, as one that failed to show.
 class AdsHandler : public SingletonMonoBehavior<AdsHandler> {
 public:
     /// The design event that carries every step.
@@ -64,9 +64,11 @@ private:
         std::shared_ptr<FullScreenAd> ad;
         /// From the wish to load until the service has answered.
         bool loading = false;
-        /// The ad last shown; while it may still speak, the seconds of play since it last did.
+        /// The ad last shown; while it may still speak, the seconds of play since it last did, and
+        /// how many it may stay silent.
         std::shared_ptr<FullScreenAd> shown;
         std::optional<float> silence;
+        float patience = 0;
     };
 
     void OnUpdate() override;

@@ -1,6 +1,8 @@
 #include "framework/core/ToolMgr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -51,15 +53,35 @@ Routine Shake(Node* target, float shakeTime) {
     }
 }
 
-}  // namespace
+/// What ACNum prints for an amount, without the suffix, and the divisions by 1000 behind it.
+struct Figure {
+    std::string number;
+    int units = 0;
+};
 
-std::string ACNum(double num, bool getFloat, int unitCount) {
+Figure FigureOf(double num, bool getFloat, int unitCount) {
     const double limit = std::pow(10.0, unitCount);
-    if (num < limit || !std::isfinite(num)) return NumberText(num, getFloat ? "#0.0" : "#0");
+    if (num < limit || !std::isfinite(num)) return {NumberText(num, getFloat ? "#0.0" : "#0")};
 
     int units = 0;
     for (; num >= limit; ++units) num /= 1000;
-    return NumberText(num, "##.##") + GetUnit(units);
+    return {NumberText(num, "##.##"), units};
+}
+
+}  // namespace
+
+std::string ACNum(double num, bool getFloat, int unitCount) {
+    const auto [number, units] = FigureOf(num, getFloat, unitCount);
+    return number + GetUnit(units);
+}
+
+double PriceAsShown(double cost) {
+    const auto [number, units] = FigureOf(cost, false, kAmountDigits);
+    const std::optional<double> shown = ParseNumber<double>(number);
+    if (!shown) return cost;
+    if (units == 0) return std::min(cost, *shown);
+    // Counted in hundredths of the unit, which are whole coins, so that the figure is exact.
+    return std::min(cost, std::round(*shown * 100) * (std::pow(1000.0, units) / 100));
 }
 
 std::string GetUnit(int units) {

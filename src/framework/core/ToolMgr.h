@@ -14,8 +14,14 @@ class Node;
 
 namespace ToolMgr {
 
+/// How many digits an amount keeps before it is shown in thousands, millions and so on.
+inline constexpr int kAmountDigits = 3;
+
 /// An amount as the player reads it: "999", "1.23K". It stays under `unitCount` digits.
-std::string ACNum(double num, bool getFloat = false, int unitCount = 3);
+std::string ACNum(double num, bool getFloat = false, int unitCount = kAmountDigits);
+/// The price to check and to charge for `cost`, which ACNum shows: the figure shown when that is
+/// less than the cost ("7" for 7.315, "2.3K" for 2300.00004), so that a purse holding it pays.
+double PriceAsShown(double cost);
 /// The suffix for that many divisions by 1000; none beyond the units table.
 std::string GetUnit(int units);
 

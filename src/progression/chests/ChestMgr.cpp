@@ -9,6 +9,7 @@
 #include "monetisation/shop/ShopWindow.h"
 #include "progression/chests/ChestWindow.h"
 #include "progression/managers/ManagerCardMgr.h"
+#include "world/machine/MachineMgr.h"
 
 namespace ham {
 namespace {
@@ -17,12 +18,24 @@ constexpr auto kFreeMgrDateKey = "FREE_MGR_CHEST_LAST_DATE_KEY";
 /// The rewards of the chest opened last that are not yet paid, as "Manager 2001 7;Cash 0 1200".
 constexpr auto kHiddenRewardsKey = "CHEST_HIDDEN_REWARDS_KEY";
 constexpr int kFreeMgrChestTime = 300;
+constexpr double kSecondsPerMinute = 60;
 /// The missions whose go button leads to the chests.
 constexpr std::array kMissionList{MissionType::UpgradeManager, MissionType::NewManager,
                                   MissionType::OpenChest};
 
 bool InMgrTutorial() {
     return ManagerCardMgr::Instance().TutorialType() == MgrTutorialType::FreeMgrChest;
+}
+
+/// The most that any chest of the table holds of a reward: its copies, or the coins of its minutes
+/// of income, earned in whichever world.
+double MostReward(ChestRewardType type) {
+    int most = 0;
+    for (const auto& [index, row] : RefChest::cacheMap()) {
+        most = std::max(most, type == ChestRewardType::Cash ? row.CashRewardTime : row.CardCount);
+    }
+    if (type == ChestRewardType::Manager) return most;
+    return most * kSecondsPerMinute * MachineMgr::Instance().GetMostSecondIncome();
 }
 
 }  // namespace
@@ -96,13 +109,15 @@ void ChestMgr::Present(const RefChest& chest, std::vector<ChestRewardData> rewar
 }
 
 void ChestMgr::Pay(ChestRewardData& reward) {
-    reward.Pay();
+    if (!reward.MarkPaid()) return;
+    // Struck from the hidden ones before anyone hears of the payment: a listener may bring the
+    // game down, and the crash save must not hold the reward both paid and still to pay.
     SaveHiddenRewards();
+    reward.Grant();
 }
 
 void ChestMgr::PayHiddenRewards() {
-    for (ChestRewardData& reward : m_openedRewards) reward.Pay();
-    SaveHiddenRewards();
+    for (ChestRewardData& reward : m_openedRewards) Pay(reward);
 }
 
 void ChestMgr::SaveHiddenRewards() const {
@@ -125,7 +140,8 @@ void ChestMgr::LoadHiddenRewards() {
         const auto id = ParseNumber<int>(fields[1]);
         const auto count = ParseNumber<double>(fields[2]);
         if (!type || !id || !count || !std::isfinite(*count) || *count <= 0) continue;
-        m_openedRewards.emplace_back(*type, *id, *count);
+        m_openedRewards.emplace_back(
+            *type, *id, LocalSave::HeldTo(kHiddenRewardsKey, *count, MostReward(*type)));
     }
 }
 

@@ -12,8 +12,11 @@ ManagerCardInfo* ChestRewardData::Card() const {
     return ManagerCardMgr::Instance().GetCardInfo(m_rewardID);
 }
 
-void ChestRewardData::Pay() {
-    if (std::exchange(m_isPaid, true)) return;
+bool ChestRewardData::MarkPaid() {
+    return !std::exchange(m_isPaid, true);
+}
+
+void ChestRewardData::Grant() const {
     if (m_type == ChestRewardType::Cash) {
         CurrencyMgr::Instance().AddCoin(m_count);
     } else if (ManagerCardInfo* card = Card()) {

@@ -23,9 +23,11 @@ public:
     ManagerCardInfo* Card() const;
     double RewardCount() const { return m_count; }
 
-    /// Hands the reward to the player, the first time only.
-    void Pay();
+    /// Notes the reward as paid, and tells whether it was not yet.
+    bool MarkPaid();
     bool IsPaid() const { return m_isPaid; }
+    /// Hands the reward to the player. Only ChestMgr::Pay calls it, once the payment is noted.
+    void Grant() const;
 
 private:
     ChestRewardType m_type;

@@ -43,14 +43,19 @@ void ManagerCardInfo::RefreshRefLv() {
 
 void ManagerCardInfo::AddEXP(int count) {
     if (count <= 0) return;
-    if (!m_isUnlock) {
+    // All is stored before anyone hears of it: a listener may bring the game down, and the crash
+    // save must hold the copies whole, or the chest pays them again.
+    const bool unlocks = !m_isUnlock;
+    if (unlocks) {
         Unlock();
-        ManagerCardMgr::Instance().MgrCardCountChange();
         --count;
     }
     m_exp.Add(count);
-    while (Upgrade()) {
-    }
+    int levels = 0;
+    while (LevelUp()) ++levels;
+
+    if (unlocks) ManagerCardMgr::Instance().MgrCardCountChange();
+    for (int i = 0; i < levels; ++i) ReportLevel();
 }
 
 void ManagerCardInfo::Unlock() {
@@ -62,18 +67,31 @@ void ManagerCardInfo::Unlock() {
 }
 
 bool ManagerCardInfo::Upgrade() {
+    if (!LevelUp()) return false;
+    ReportLevel();
+    return true;
+}
+
+bool ManagerCardInfo::LevelUp() {
     const RefManagerCardLv* next = NextRefLv();
     if (!m_isUnlock || !next || Exp() < next->Exp) return false;
     m_exp.Add(-next->Exp);
     m_level.Add(1);
     RefreshRefLv();
-    Send::SendMsg(SendType::MgrCardUpgrade);
-    ReportMissionCount(MissionType::UpgradeManager);
     return true;
 }
 
+void ManagerCardInfo::ReportLevel() const {
+    Send::SendMsg(SendType::MgrCardUpgrade);
+    ReportMissionCount(MissionType::UpgradeManager);
+}
+
 int ManagerCardInfo::GetAssignID() const {
-    const auto found = m_assignPosIDDic.find(WorldMgr::Instance().CurWorldID());
+    return GetAssignID(WorldMgr::Instance().CurWorldID());
+}
+
+int ManagerCardInfo::GetAssignID(int worldID) const {
+    const auto found = m_assignPosIDDic.find(worldID);
     return found == m_assignPosIDDic.end() ? 0 : found->second.Get();
 }
 

@@ -38,8 +38,10 @@ public:
     /// Gains one level if the copies suffice, and tells whether it did.
     bool Upgrade();
 
-    /// The card's position in the current world, from 1; 0 when it is not placed there.
+    /// The card's position in the current world, or in that one, from 1; 0 when it is not placed
+    /// there.
     int GetAssignID() const;
+    int GetAssignID(int worldID) const;
 
     /// Only the card's side of a placement: go through ManagerPosInfo::AssignMgr.
     void Assign(int posID);
@@ -49,6 +51,9 @@ public:
 
 private:
     void RefreshRefLv();
+    /// Upgrade without a word to anyone.
+    bool LevelUp();
+    void ReportLevel() const;
 
     const RefManagerCard& m_refCard;
     bool m_isUnlock;

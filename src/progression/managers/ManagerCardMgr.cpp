@@ -30,7 +30,8 @@ ManagerCardWorldGroup* ManagerCardMgr::CurWorldGroup() {
 }
 
 float ManagerCardMgr::GetSkillEffect(ManagerCardType type, ManagerCardSkill skill) {
-    const ManagerCardWorldGroup* group = CurWorldGroup();
+    const ManagerCardWorldGroup* group =
+        m_bonusWorldID == 0 ? CurWorldGroup() : GetWorldGroup(m_bonusWorldID);
     return group ? group->GetSkillEffect(type, skill) : 0;
 }
 

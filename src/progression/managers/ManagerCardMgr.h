@@ -33,6 +33,16 @@ public:
     /// values add to 1 and costs take from 1.
     float GetSkillEffect(ManagerCardType type, ManagerCardSkill skill);
 
+    /// What `read` gives with the cards placed in that world counting as the current world's:
+    /// the world's values as they were while it was played.
+    template <class Read>
+    auto AsPlayedIn(int worldID, Read read) {
+        const int current = std::exchange(m_bonusWorldID, worldID);
+        auto value = read();
+        m_bonusWorldID = current;
+        return value;
+    }
+
     ManagerCardWorldGroup* GetWorldGroup(int worldID) { return m_worldGroupDic.Find(worldID); }
     ManagerCardWorldGroup* CurWorldGroup();
     ManagerCardInfo* GetCardInfo(int index);
@@ -75,6 +85,8 @@ private:
     SavedEnum<MgrTutorialType::None, MgrTutorialType::Finished> m_tutorialTypeID{
         "MGR_TUTORIAL_KEY"};
     std::deque<ManagerCardInfo> m_cards;
+    /// The world whose cards give the bonuses; 0 for the current world.
+    int m_bonusWorldID = 0;
     PerWorld<ManagerCardWorldGroup> m_worldGroupDic;
     std::map<ManagerCardRarity, const RefCardRarity*> m_cardRarityDataDic;
     std::map<std::pair<ManagerCardRarity, int>, const RefManagerCardLv*> m_cardRarityLevelDic;

@@ -22,6 +22,7 @@ constexpr auto kMarketingKey = "MarketingExpert";
 /// What the window offers, until one of its buttons pays it.
 constexpr auto kRewardKey = "OfflineReward";
 constexpr auto kRealTimeKey = "OfflineRealTime";
+constexpr auto kPaidTimeKey = "OfflinePaidTime";
 
 constexpr int kShowWindowTime = 60;
 constexpr double kRewardMul = 0.5;
@@ -34,8 +35,15 @@ void OfflineMgr::Init() {
     m_offlineManager = LocalSave::GetBool(kManagerKey);
     m_marketingExpert = LocalSave::GetBool(kMarketingKey);
     const double reward = LocalSave::GetDouble(kRewardKey);
-    m_reward = std::isfinite(reward) && reward > 0 ? reward : 0;
+    // It may have been earned in another world, and over several absences while it waited: the
+    // longest cap's worth of the most income holds four times what one absence offers.
+    const double most = MachineMgr::Instance().GetMostSecondIncome() * kManagerMaxHours * 3600;
+    m_reward =
+        std::isfinite(reward) && reward > 0 ? LocalSave::HeldTo(kRewardKey, reward, most) : 0;
     m_realTime = std::max<int64_t>(LocalSave::GetStamp(kRealTimeKey), 0);
+    if (LocalSave::HasKey(kPaidTimeKey)) {
+        m_paidTime = std::max<int64_t>(LocalSave::GetStamp(kPaidTimeKey), 0);
+    }
 
     Send::RegisterMsg(SendType::StartBattle, this, &OfflineMgr::OnReturn);
     Send::RegisterMsg(SendType::FocusOn, this, &OfflineMgr::OnReturn);
@@ -68,7 +76,7 @@ int64_t OfflineMgr::CountOffTime(bool ignoreMaxTime) const {
 bool OfflineMgr::Collect(int mul) {
     if (m_reward <= 0) return false;
     const double reward = m_reward;
-    SetReward(0, 0);
+    SetReward(0, 0, 0);
     CurrencyMgr::Instance().AddCoin(reward * mul);
     Launch::SaveInPlay();
     return true;
@@ -98,14 +106,27 @@ void OfflineMgr::StampPresence() {
 void OfflineMgr::Earn(int64_t offlineTime, int64_t realTime) {
     const double income = MachineMgr::Instance().GetSecondIncome();
     const double earned = income * static_cast<double>(offlineTime) * kRewardMul;
-    if (m_reward + earned > 0) SetReward(m_reward + earned, m_realTime + realTime);
+    if (m_reward + earned > 0) {
+        SetReward(m_reward + earned, m_realTime + realTime, PaidTime() + offlineTime);
+    }
 }
 
-void OfflineMgr::SetReward(double reward, int64_t realTime) {
+int64_t OfflineMgr::PaidTime() const {
+    if (m_paidTime) return *m_paidTime;
+    // A save from before the paid time was kept holds only the coins: the seconds that they pay
+    // for at today's income are as near as the window can come.
+    const double income = MachineMgr::Instance().GetSecondIncome() * kRewardMul;
+    if (income <= 0) return m_realTime;
+    return std::llround(std::min(m_reward / income, static_cast<double>(m_realTime)));
+}
+
+void OfflineMgr::SetReward(double reward, int64_t realTime, int64_t paidTime) {
     m_reward = reward;
     m_realTime = realTime;
+    m_paidTime = paidTime;
     LocalSave::SetDouble(kRewardKey, reward);
     LocalSave::SetStamp(kRealTimeKey, realTime);
+    LocalSave::SetStamp(kPaidTimeKey, paidTime);
 }
 
 }  // namespace ham

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/App.h"
 
@@ -37,6 +38,8 @@ public:
     /// they are paid.
     double Reward() const { return m_reward; }
     int64_t RealTime() const { return m_realTime; }
+    /// Of those seconds, the ones that are paid: each absence up to the cap.
+    int64_t PaidTime() const;
 
     /// Pays `mul` times the waiting coins. False when none wait, as on a second press.
     bool Collect(int mul);
@@ -46,7 +49,7 @@ private:
     void OnReturn();
     void StampPresence();
     void Earn(int64_t offlineTime, int64_t realTime);
-    void SetReward(double reward, int64_t realTime);
+    void SetReward(double reward, int64_t realTime, int64_t paidTime);
 
     int64_t m_offlineDate = 0;
     bool m_offlineManager = false;
@@ -55,6 +58,8 @@ private:
     bool m_isAway = true;
     double m_reward = 0;
     int64_t m_realTime = 0;
+    /// None in a save from before it was kept.
+    std::optional<int64_t> m_paidTime;
 };
 
 }  // namespace ham

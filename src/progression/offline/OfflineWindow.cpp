@@ -15,6 +15,8 @@ namespace {
 constexpr int kAdMul = 2;
 constexpr int kFlyingCoins = 10;
 constexpr int kSecondsPerHour = 3600;
+/// The hours that were paid, to the tenth.
+constexpr auto kHoursPattern = "0.#";
 
 constexpr auto kPaidInFullColor = "#00519A";
 constexpr auto kCappedColor = "#9A0000";
@@ -72,11 +74,14 @@ void OfflineWindow::ShowTimeAway() {
         fmt::format("{:02}:{}", hours, SpanText(static_cast<double>(offline.RealTime()), "mm:ss"));
 
     Label* line = Bind<Label>("Root/bg/Time/Text");
-    const bool isCapped = hours >= offline.GetMaxHour();
+    // Absences that were added up were each paid up to the cap.
+    const int64_t paidTime = offline.PaidTime();
+    const bool isCapped = paidTime < offline.RealTime();
     line->SetColor(ToolMgr::HexToColor(isCapped ? kCappedColor : kPaidInFullColor));
     if (isCapped) {
+        const double paidHours = static_cast<double>(paidTime) / kSecondsPerHour;
         Util::SetTextFormat(line, "Offline: {0}, Only received {1} hours of income", away,
-                            offline.GetMaxHour());
+                            NumberText(paidHours, kHoursPattern));
     } else {
         Util::SetTextFormat(line, "Offline: {0}", away);
     }

@@ -1,5 +1,7 @@
 #include "world/machine/MachineMgr.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "framework/core/Send.h"
 #include "monetisation/boosts/ADUpType.h"
@@ -48,6 +50,16 @@ StationInfo* MachineMgr::GetStation(int index) {
 double MachineMgr::GetSecondIncome() {
     const MachineInfo* machine = CurMachineInfo();
     return machine ? machine->GetSecondIncome() : 0;
+}
+
+double MachineMgr::GetMostSecondIncome() {
+    // Cards raise an income by well under as much again.
+    constexpr double kCardMargin = 2;
+    double best = 0;
+    for (const auto& [worldID, machine] : m_infoDic) {
+        best = std::max(best, machine.GetSecondIncome());
+    }
+    return best * kCardMargin;
 }
 
 void MachineMgr::OnMachineUpgrade() {

@@ -20,6 +20,9 @@ public:
     MachineData* GetData(MachineDataType type);
     StationInfo* GetStation(int index);
     double GetSecondIncome();
+    /// A bound on a second's income that a save may hold as earned before: the best world's,
+    /// doubled, since the cards placed in the world where it was earned counted for it.
+    double GetMostSecondIncome();
 
     /// Whether the forklifts' speed-up offer is running.
     bool ForkliftSpeedUp() const { return m_forkliftSpeedUp; }

@@ -5,6 +5,7 @@
 #include "base/LocalSave.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
+#include "progression/managers/ManagerCardMgr.h"
 #include "progression/tutorial/TutorialMgr.h"
 #include "world/machine/MachineInfo.h"
 
@@ -22,12 +23,17 @@ std::string CountKey(int worldID, int index) {
 
 StationInfo::StationInfo(const MachineInfo& machineInfo, int index)
     : m_machineInfo(machineInfo), m_index(index) {
+    // A full pile may have been given back the loads of all its forklifts, as the world counted
+    // them while it was played: with the cards placed there.
+    const int most = ManagerCardMgr::Instance().AsPlayedIn(machineInfo.WorldID(), [&] {
+        RefreshData();
+        return m_maxCount +
+               static_cast<int>(machineInfo.GetValue(MachineDataType::ForkliftCapacity) *
+                                machineInfo.GetValue(MachineDataType::ForkliftCount));
+    });
     RefreshData();
-    // A full pile may have been given back the loads of all its forklifts.
-    const auto haulage = static_cast<int>(machineInfo.GetValue(MachineDataType::ForkliftCapacity) *
-                                          machineInfo.GetValue(MachineDataType::ForkliftCount));
     const int saved = LocalSave::GetInt(CountKey(machineInfo.WorldID(), index), 0);
-    m_curItemCount = std::clamp(saved, 0, m_maxCount + haulage);
+    m_curItemCount = std::clamp(saved, 0, most);
 }
 
 void StationInfo::AddItem() {

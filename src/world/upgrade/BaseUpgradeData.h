@@ -10,7 +10,7 @@ namespace ham {
 enum class UpgradeType { Machine, Office, AutoArea, Product };
 
 /// The share of its list price that the player pays for most things. It is single precision on
-/// purpose: prices come out a hair under the round figure shown, so that figure always pays them.
+/// purpose: prices come out a hair under the round figure shown.
 inline constexpr float kCostMul = 0.7f;
 
 /// Something that coins raise, one saved level at a time.
@@ -34,7 +34,8 @@ public:
     /// card and research bonuses even without `enableBonuse`.
     virtual float GetValue(bool enableBonuse) const;
 
-    /// The price of the next level; 0 when the tables have none.
+    /// The price of the next level, never more than the figure that shows it; 0 when the tables
+    /// have none.
     virtual double GetCost() const = 0;
 
     bool IsMax() const;

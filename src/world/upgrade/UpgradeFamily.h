@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/core/ToolMgr.h"
 #include "world/upgrade/BaseUpgradeData.h"
 
 namespace ham {
@@ -21,7 +22,10 @@ public:
     const Ref& RefData() const { return m_refData; }
     DataType Type() const { return m_refData.Type(); }
 
-    double GetCost() const final { return m_lvCost ? CostFrom(*m_lvCost) : 0; }
+    /// The one figure that is shown, checked and charged.
+    double GetCost() const final {
+        return m_lvCost ? ToolMgr::PriceAsShown(CostFrom(*m_lvCost)) : 0;
+    }
 
 protected:
     virtual double CostFrom(const RefLvCost& lvCost) const = 0;
