@@ -109,7 +109,8 @@ public:
     Vec2 PixelOf(const Node* node) const;
     /// Whether a press there would reach the node, and not something that covers it.
     bool CanTap(const Node* node) const;
-    /// These two fail the test, and do nothing, when it would not.
+    /// These two fail the test, and do nothing, when it would not. Like a player, they wait
+    /// first until what lies there has stood still for a moment.
     void Press(const Node* node);
     void Tap(const Node* node);
 
@@ -187,6 +188,7 @@ private:
     bool IsOpen(const std::string& window) const;
     Node* Find(const std::string& window, std::string_view path) const;
     bool ExpectTappable(const Node* node) const;
+    void AwaitSettled(const Node* node);
     int FramesIn(float seconds) const;
 
     GameSetup m_setup;

@@ -1,0 +1,60 @@
+#include "engine/ui/PressGuard.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/ui/UiSystem.h"
+
+namespace ham {
+namespace {
+
+/// How far a button's corners may shift, as a layout settles on whole units, and still stand.
+constexpr float kStillPixels = 2;
+
+bool HasMoved(const Box& from, const Box& to) {
+    const Vec2 shift = glm::max(glm::abs(to.min - from.min), glm::abs(to.max - from.max));
+    return std::max(shift.x, shift.y) > kStillPixels;
+}
+
+}  // namespace
+
+void PressGuard::Survey() {
+    const double now = Time::RealNow();
+    const int64_t frame = Time::Frame();
+    std::erase_if(m_gaps, [&](const Gap& gap) { return now - gap.at >= kSettleTime; });
+
+    for (const UiSighting& sighting : UiSystem::Instance().Sightings()) {
+        Sighting& seen = m_seen[sighting.node];
+        if (seen.node != sighting.node) {
+            seen = {sighting.node, sighting.box, sighting.pressable, now};
+        } else if (sighting.pressable && HasMoved(seen.box, sighting.box)) {
+            m_gaps.push_back({seen.box, now});
+            seen.box = sighting.box;
+            seen.since = now;
+        }
+        seen.pressable = sighting.pressable;
+        seen.frame = frame;
+    }
+    std::erase_if(m_seen, [&](const auto& entry) {
+        const Sighting& seen = entry.second;
+        if (seen.frame == frame) return false;
+        m_gaps.push_back({seen.box, now});
+        return true;
+    });
+}
+
+bool PressGuard::Refuses(Vec2 pixel, const Node* target) const {
+    const double now = Time::RealNow();
+    const auto seen = target ? m_seen.find(target) : m_seen.end();
+    if (seen != m_seen.end() && now - seen->second.since < kSettleTime) return true;
+    return std::ranges::any_of(m_gaps, [&](const Gap& gap) { return gap.box.Contains(pixel); });
+}
+
+bool PressGuard::IsQuiet() const {
+    const double now = Time::RealNow();
+    return m_gaps.empty() && std::ranges::none_of(m_seen, [&](const auto& entry) {
+               return entry.second.pressable && now - entry.second.since < kSettleTime;
+           });
+}
+
+}  // namespace ham
