@@ -246,19 +246,23 @@ bool GameDriver::ExpectTappable(const Node* node) const {
     return false;
 }
 
-void GameDriver::AwaitSettled(const Node* node) {
-    if (!node) return;
-    const auto settled = [&] { return !node->IsActiveInScene() || !IsUnsettled(PixelOf(node)); };
-    if (!RunUntil(settled, 1)) ReportFailure(node->FullPath() + " never came to rest");
+bool GameDriver::AwaitSettled(const Node* node) {
+    const Handle<const Node> aim = node;
+    return RunUntil([&] { return !aim || !aim->IsActiveInScene() || !IsUnsettled(PixelOf(aim)); },
+                    1);
+}
+
+bool GameDriver::AwaitSettled(Vec2 pixel) {
+    return RunUntil([&] { return !IsUnsettled(pixel); }, 1);
 }
 
 void GameDriver::Press(const Node* node) {
-    AwaitSettled(node);
+    if (!AwaitSettled(node)) ReportFailure(node->FullPath() + " never came to rest");
     if (ExpectTappable(node)) Press(PixelOf(node));
 }
 
 void GameDriver::Tap(const Node* node) {
-    AwaitSettled(node);
+    if (!AwaitSettled(node)) ReportFailure(node->FullPath() + " never came to rest");
     if (ExpectTappable(node)) Tap(PixelOf(node));
 }
 
