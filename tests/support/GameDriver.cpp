@@ -45,6 +45,11 @@ bool IsUnsettled(Vec2 pixel) {
     return PressGuard::Instance().Refuses(pixel, hit ? UiEvents::PressTarget(hit) : nullptr);
 }
 
+bool AnyWindowMoves() {
+    return std::ranges::any_of(Scene::Instance().Root()->GetAllBelow<BaseWindow>(),
+                               &BaseWindow::IsAnimating);
+}
+
 }  // namespace
 
 std::string ShippedAssets() {
@@ -248,12 +253,13 @@ bool GameDriver::ExpectTappable(const Node* node) const {
 
 bool GameDriver::AwaitSettled(const Node* node) {
     const Handle<const Node> aim = node;
-    return RunUntil([&] { return !aim || !aim->IsActiveInScene() || !IsUnsettled(PixelOf(aim)); },
-                    1);
+    return RunUntil([&] {
+        return !aim || !aim->IsActiveInScene() || (!AnyWindowMoves() && !IsUnsettled(PixelOf(aim)));
+    }, 1);
 }
 
 bool GameDriver::AwaitSettled(Vec2 pixel) {
-    return RunUntil([&] { return !IsUnsettled(pixel); }, 1);
+    return RunUntil([&] { return !AnyWindowMoves() && !IsUnsettled(pixel); }, 1);
 }
 
 void GameDriver::Press(const Node* node) {
@@ -278,11 +284,7 @@ Node* GameDriver::Find(const std::string& window, std::string_view path) const {
 
 void GameDriver::SettleWindows() {
     // A player waits, too, until what has just come or gone takes presses.
-    const auto atRest = [] {
-        return std::ranges::none_of(Scene::Instance().Root()->GetAllBelow<BaseWindow>(),
-                                    &BaseWindow::IsAnimating) &&
-               PressGuard::Instance().IsQuiet();
-    };
+    const auto atRest = [] { return !AnyWindowMoves() && PressGuard::Instance().IsQuiet(); };
     if (!RunUntil(atRest, 5)) ReportFailure("The windows never came to rest");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldCanvas.h"
 
 namespace ham {
 namespace {
@@ -45,8 +46,11 @@ void PressGuard::Survey() {
 
 bool PressGuard::Refuses(Vec2 pixel, const Node* target) const {
     const double now = Time::RealNow();
-    const auto seen = target ? m_seen.find(target) : m_seen.end();
-    if (seen != m_seen.end() && now - seen->second.since < kSettleTime) return true;
+    if (target && !target->GetAbove<WorldCanvas>()) {
+        // One that has not been surveyed has not been drawn yet.
+        const auto seen = m_seen.find(target);
+        if (seen == m_seen.end() || now - seen->second.since < kSettleTime) return true;
+    }
     return std::ranges::any_of(m_gaps, [&](const Gap& gap) { return gap.box.Contains(pixel); });
 }
 

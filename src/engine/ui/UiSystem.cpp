@@ -174,8 +174,11 @@ void UiSystem::SightNode(Node& node, UiPlacement placement, Box box) {
         catches |= element.Catches(box.Center(), box);
         pressable |= element.TakesPresses();
     });
+    // What takes presses is noted even where it has no size, as what is drawn below it is pressed.
     const Box shown = placement.Project(box).Within(placement.clip);
-    if (catches && !shown.IsEmpty()) m_sightings.push_back({&node, ToPixels(shown), pressable});
+    if (pressable || (catches && !shown.IsEmpty())) {
+        m_sightings.push_back({&node, ToPixels(shown), pressable});
+    }
     for (Node* child : node.Children()) {
         if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box);
     }
