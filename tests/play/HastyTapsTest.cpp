@@ -1,6 +1,6 @@
-// A newcomer's finger lands again before the screen has settled, or just as it changes. A press acts
-// only on what was drawn where it landed a moment before; a deliberate tap a moment later acts on
-// whatever is there by then.
+// A newcomer's finger lands again before the screen has settled, or just as it changes. A press
+// acts only on what was drawn where it landed a moment before; a deliberate tap a moment later acts
+// on whatever is there by then.
 
 #include <fmt/ranges.h>
 
@@ -13,8 +13,8 @@
 #include "progression/offline/OfflineWindow.h"
 #include "progression/orders/OrderMgr.h"
 #include "progression/orders/OrderWindow.h"
-#include "world/upgrade/MachineUpgradeWindow.h"
 #include "world/scene/WorldWindow.h"
+#include "world/upgrade/MachineUpgradeWindow.h"
 
 namespace ham::progression_test {
 namespace {
@@ -98,7 +98,6 @@ TEST(HastyTaps, ATripleTapOnWelcomeBacksCollectCollectsOnly) {
 
 TEST(HastyTaps, ADoubleTapOnTheWorldsCloseOnlyCloses) {
     GameDriver game{AfterTutorial()};
-    BringTheAircraft(game);
     game.Tap<MainWindow>("Root/Top/Btn_map");
     const Vec2 close = game.PixelOf(game.Find<WorldWindow>("Root/bg/Btn_closed"));
     game.Tap<WorldWindow>("Root/bg/Btn_closed");
@@ -134,7 +133,8 @@ TEST(HastyTaps, AButtonThatTheOffersColumnHasJustMovedTakesNoPress) {
             ASSERT_TRUE(game.RunUntil(shown));
         }
         game.SettleWindows();
-        const Vec2 top = game.PixelOf(InColumn(game, offersCome ? "Aircraft" : "Content/ExcavatorUp"));
+        const Vec2 top =
+            game.PixelOf(InColumn(game, offersCome ? "Aircraft" : "Content/ExcavatorUp"));
         ASSERT_TRUE(game.RunUntil([&] { return shown() == offersCome; }, 100));
         game.Step();
         ExpectOnlyALaterTapActs(game, top);

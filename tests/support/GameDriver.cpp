@@ -253,9 +253,12 @@ bool GameDriver::ExpectTappable(const Node* node) const {
 
 bool GameDriver::AwaitSettled(const Node* node) {
     const Handle<const Node> aim = node;
-    return RunUntil([&] {
-        return !aim || !aim->IsActiveInScene() || (!AnyWindowMoves() && !IsUnsettled(PixelOf(aim)));
-    }, 1);
+    return RunUntil(
+        [&] {
+            return !aim || !aim->IsActiveInScene() ||
+                   (!AnyWindowMoves() && !IsUnsettled(PixelOf(aim)));
+        },
+        1);
 }
 
 bool GameDriver::AwaitSettled(Vec2 pixel) {
