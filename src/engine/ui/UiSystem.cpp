@@ -164,20 +164,21 @@ void UiSystem::SightNode(Node& node, UiPlacement placement, Box box) {
         return;
     }
     if (const Rect* rect = node.Get<Rect>()) box = rect->LocalBox();
-    UiElement::ForEachOn(node, [&](const UiElement& element) { element.Restrict(placement, box); });
-    if (!placement.catchesPointer || placement.clip.IsEmpty()) return;
-
     bool catches = false;
     bool pressable = false;
     UiElement::ForEachOn(node, [&](const UiElement& element) {
+        element.Restrict(placement, box);
         if (!element.IsRunning()) return;
         catches |= element.Catches(box.Center(), box);
         pressable |= element.TakesPresses();
     });
+    if (!placement.catchesPointer || placement.clip.IsEmpty()) return;
+
     // What takes presses is noted even where it has no size, as what is drawn below it is pressed.
-    const Box shown = placement.Project(box).Within(placement.clip);
-    if (pressable || (catches && !shown.IsEmpty())) {
-        m_sightings.push_back({&node, ToPixels(shown), pressable});
+    if (pressable || catches) {
+        const Box shown = placement.Project(box).Within(placement.clip);
+        if (pressable || !shown.IsEmpty())
+            m_sightings.push_back({&node, ToPixels(shown), pressable});
     }
     for (Node* child : node.Children()) {
         if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box);
