@@ -52,7 +52,7 @@ void App::Step(float seconds) {
     scene.Run(Phase::Animate);
     scene.Run(Phase::LateUpdate);
     UiSystem::Instance().UpdateLayout();
-    PressGuard::Instance().Survey();
+    PressGuard::Instance().Update();
     scene.FreeDestroyed();
 }
 

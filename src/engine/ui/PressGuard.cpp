@@ -19,9 +19,14 @@ bool HasMoved(const Box& from, const Box& to) {
 
 }  // namespace
 
+void PressGuard::Update() {
+    if (Time::RealNow() - m_surveyedAt >= kSurveyPeriod) Survey();
+}
+
 void PressGuard::Survey() {
-    const double now = Time::RealNow();
-    const int64_t frame = Time::Frame();
+    const double now = m_surveyedAt = Time::RealNow();
+    m_surveyedFrame = Time::Frame();
+    ++m_surveys;
     std::erase_if(m_gaps, [&](const Gap& gap) { return now - gap.at >= kSettleTime; });
 
     for (const UiSighting& sighting : UiSystem::Instance().Sightings()) {
@@ -34,30 +39,40 @@ void PressGuard::Survey() {
             seen.since = now;
         }
         seen.pressable = sighting.pressable;
-        seen.frame = frame;
+        seen.survey = m_surveys;
     }
     std::erase_if(m_seen, [&](const auto& entry) {
         const Sighting& seen = entry.second;
-        if (seen.frame == frame) return false;
+        if (seen.survey == m_surveys) return false;
         m_gaps.push_back({seen.box, now});
         return true;
     });
 }
 
-bool PressGuard::Refuses(Vec2 pixel, const Node* target) const {
+void PressGuard::CatchUp() {
+    if (m_surveyedFrame != Time::Frame()) Survey();
+}
+
+bool PressGuard::Refuses(Vec2 pixel, const Node* target) {
+    CatchUp();
     const double now = Time::RealNow();
     if (target && !target->GetAbove<WorldCanvas>()) {
         // One that has not been surveyed has not been drawn yet.
         const auto seen = m_seen.find(target);
         if (seen == m_seen.end() || now - seen->second.since < kSettleTime) return true;
     }
-    return std::ranges::any_of(m_gaps, [&](const Gap& gap) { return gap.box.Contains(pixel); });
+    return std::ranges::any_of(m_gaps, [&](const Gap& gap) {
+        return now - gap.at < kSettleTime && gap.box.Contains(pixel);
+    });
 }
 
-bool PressGuard::IsQuiet() const {
+bool PressGuard::IsQuiet() {
+    CatchUp();
     const double now = Time::RealNow();
-    return m_gaps.empty() && std::ranges::none_of(m_seen, [&](const auto& entry) {
-               return entry.second.pressable && now - entry.second.since < kSettleTime;
+    const auto recent = [&](double at) { return now - at < kSettleTime; };
+    return std::ranges::none_of(m_gaps, [&](const Gap& gap) { return recent(gap.at); }) &&
+           std::ranges::none_of(m_seen, [&](const auto& entry) {
+               return entry.second.pressable && recent(entry.second.since);
            });
 }
 

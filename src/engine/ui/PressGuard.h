@@ -19,13 +19,12 @@ class PressGuard : public Singleton<PressGuard> {
 public:
     static constexpr double kSettleTime = 0.3;
 
-    /// Notes what has changed on the screen since the last call. Each frame ends with it, once
-    /// the layout has settled, so that the next frame's presses meet what is drawn.
-    void Survey();
+    /// Looks at the screen now and then. Each frame ends with it, once the layout has settled.
+    void Update();
     /// Whether a press beginning at this pixel would be refused; `target` is what it would press.
-    bool Refuses(Vec2 pixel, const Node* target) const;
+    bool Refuses(Vec2 pixel, const Node* target);
     /// Whether nothing would be refused anywhere.
-    bool IsQuiet() const;
+    bool IsQuiet();
 
 private:
     struct Sighting {
@@ -35,16 +34,27 @@ private:
         bool pressable = false;
         /// When it appeared or last moved, in real time.
         double since = 0;
-        int64_t frame = 0;
+        int64_t survey = 0;
     };
     struct Gap {
         Box box;
         double at = 0;
     };
 
+    /// Often enough to see a window come and go; a press always meets a fresh look.
+    static constexpr double kSurveyPeriod = 0.05;
+
+    /// Notes what has changed on the screen since the last look.
+    void Survey();
+    /// Looks again unless it has looked since the last frame.
+    void CatchUp();
+
     std::unordered_map<const Node*, Sighting> m_seen;
     /// Where something was until a moment ago.
     std::vector<Gap> m_gaps;
+    int64_t m_surveys = 0;
+    int64_t m_surveyedFrame = -1;
+    double m_surveyedAt = -kSurveyPeriod;
 };
 
 }  // namespace ham
