@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerTrigger.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiEvents.h"
@@ -31,7 +32,8 @@ protected:
             button->Clicked().Add(button,
                                   [=, this] { heard.push_back(button->GetNode()->Name()); });
         }
-        game.Step();
+        // What has just appeared takes no presses for a moment.
+        game.Run(PressGuard::kSettleTime);
         return root;
     }
     Node* Show(const std::string& yaml) { return Listen(game.Spawn(yaml, canvas)); }

@@ -47,6 +47,7 @@ TEST_P(InABandedWindow, TheGameKeepsThePhonesShapeAndAPressReachesWhatItShows) {
     GameSetup setup = AfterTutorial();
     setup.screen = shown.size;
     GameDriver game{setup};
+    game.SettleWindows();  // the loading screen has only just gone
     const auto click = [&](Vec2 windowPixel) {
         const Sint32 x = Sint32(windowPixel.x), y = Sint32(float(window.y) - windowPixel.y);
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {

@@ -135,6 +135,7 @@ TEST(Tutorial, TheTouchThatClosesAHintOpensNothingBehindIt) {
     const Vec2 station = Screen::Instance().size / 2.0f;
     game.Tap(station);
     EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("GuideWindow"));
+    ASSERT_TRUE(game.AwaitSettled(station));
     game.Tap(station);
     EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("GuideWindow", "ProductUpgradeWindow"));
 }

@@ -14,6 +14,7 @@
 #include "engine/services/PluginBridge.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/BattleMgr.h"
@@ -35,6 +36,18 @@ const Node* Receiver(Vec2 pixel) {
     }
     const BoxCollider* collider = BoxCollider::Pick(pixel);
     return collider ? collider->GetNode() : nullptr;
+}
+
+/// Whether a press that began at this pixel now would be refused, as it lands where the screen has
+/// only just changed.
+bool IsUnsettled(Vec2 pixel) {
+    Node* hit = UiSystem::Instance().Raycast(pixel);
+    return PressGuard::Instance().Refuses(pixel, hit ? UiEvents::PressTarget(hit) : nullptr);
+}
+
+bool AnyWindowMoves() {
+    return std::ranges::any_of(Scene::Instance().Root()->GetAllBelow<BaseWindow>(),
+                               &BaseWindow::IsAnimating);
 }
 
 }  // namespace
@@ -238,11 +251,27 @@ bool GameDriver::ExpectTappable(const Node* node) const {
     return false;
 }
 
+bool GameDriver::AwaitSettled(const Node* node) {
+    const Handle<const Node> aim = node;
+    return RunUntil(
+        [&] {
+            return !aim || !aim->IsActiveInScene() ||
+                   (!AnyWindowMoves() && !IsUnsettled(PixelOf(aim)));
+        },
+        1);
+}
+
+bool GameDriver::AwaitSettled(Vec2 pixel) {
+    return RunUntil([&] { return !AnyWindowMoves() && !IsUnsettled(pixel); }, 1);
+}
+
 void GameDriver::Press(const Node* node) {
+    if (!AwaitSettled(node)) ReportFailure(node->FullPath() + " never came to rest");
     if (ExpectTappable(node)) Press(PixelOf(node));
 }
 
 void GameDriver::Tap(const Node* node) {
+    if (!AwaitSettled(node)) ReportFailure(node->FullPath() + " never came to rest");
     if (ExpectTappable(node)) Tap(PixelOf(node));
 }
 
@@ -257,10 +286,8 @@ Node* GameDriver::Find(const std::string& window, std::string_view path) const {
 }
 
 void GameDriver::SettleWindows() {
-    const auto atRest = [] {
-        return std::ranges::none_of(Scene::Instance().Root()->GetAllBelow<BaseWindow>(),
-                                    &BaseWindow::IsAnimating);
-    };
+    // A player waits, too, until what has just come or gone takes presses.
+    const auto atRest = [] { return !AnyWindowMoves() && PressGuard::Instance().IsQuiet(); };
     if (!RunUntil(atRest, 5)) ReportFailure("The windows never came to rest");
 }
 

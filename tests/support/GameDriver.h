@@ -109,7 +109,12 @@ public:
     Vec2 PixelOf(const Node* node) const;
     /// Whether a press there would reach the node, and not something that covers it.
     bool CanTap(const Node* node) const;
-    /// These two fail the test, and do nothing, when it would not.
+    /// Steps until a press there would be taken, as a player waits a moment for what has just
+    /// come, gone or moved; false when it never is. A hidden node needs no waiting.
+    [[nodiscard]] bool AwaitSettled(const Node* node);
+    [[nodiscard]] bool AwaitSettled(Vec2 pixel);
+    /// These two fail the test, and do nothing, when it would not. Like a player, they first wait
+    /// for what lies there to settle.
     void Press(const Node* node);
     void Tap(const Node* node);
 

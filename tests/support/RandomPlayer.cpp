@@ -270,7 +270,7 @@ void RandomPlayer::ReturnToMainScreen() {
 }
 
 bool RandomPlayer::TryTap(const Node* node) {
-    if (!m_game.CanTap(node)) return false;
+    if (!m_game.CanTap(node) || !m_game.AwaitSettled(node) || !m_game.CanTap(node)) return false;
     const std::string path = node->FullPath();
     ++m_tally.presses[path];
     Note(path);

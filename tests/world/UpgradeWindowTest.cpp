@@ -258,6 +258,8 @@ void FollowTheFinger(GameDriver& game, size_t index) {
     game.Tap(game.PixelOf(finger));
     EXPECT_TRUE(game.Text(row->Find("txtLv")).starts_with("Level: 2/"));
     EXPECT_EQ(game.Coins(), coins);
+    // The hint that the upgrade sent off covered the screen a moment ago.
+    ASSERT_TRUE(game.AwaitSettled(game.PixelOf(finger)));
     game.Tap(game.PixelOf(finger));
     game.SettleWindows();
     EXPECT_FALSE(game.IsOpen<Window>());

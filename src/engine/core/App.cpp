@@ -10,6 +10,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSystem.h"
 
@@ -51,6 +52,7 @@ void App::Step(float seconds) {
     scene.Run(Phase::Animate);
     scene.Run(Phase::LateUpdate);
     UiSystem::Instance().UpdateLayout();
+    PressGuard::Instance().Update();
     scene.FreeDestroyed();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/UiEvents.h"
 
 namespace ham {
@@ -70,8 +71,10 @@ void ColliderPicker::Update() {
 
     const Input& input = Input::Instance();
     if (input.PointerPressed()) {
-        m_pressed =
-            UiEvents::IsPointerOverUi() ? nullptr : BoxCollider::Pick(input.PointerPosition());
+        const Vec2 pixel = input.PointerPosition();
+        const bool refused =
+            UiEvents::IsPointerOverUi() || PressGuard::Instance().Refuses(pixel, nullptr);
+        m_pressed = refused ? nullptr : BoxCollider::Pick(pixel);
         if (m_pressed) tell(*m_pressed->GetNode(), &Component::OnPress);
     } else if (input.PointerReleased()) {
         const BoxCollider* pressed = std::exchange(m_pressed, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldCanvas.h"
@@ -68,7 +69,8 @@ void UiEvents::Press(Node* hit, Vec2 pixel) {
     m_dragging = false;
     m_scroller = ScrollerOf(hit);
     const bool stopsFling = m_scroller && m_scroller->Halt();
-    m_pressed = stopsFling ? nullptr : PressTarget(hit);
+    Node* target = stopsFling ? nullptr : PressTarget(hit);
+    m_pressed = PressGuard::Instance().Refuses(pixel, target) ? nullptr : target;
     Send(m_pressed, PointerEvent::Down);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WorldCanvas.h"
 
 namespace ham {
 namespace {
@@ -29,6 +30,11 @@ bool IsShownChild(const Node& child) {
 
 Vec2 ToDevice(Vec2 pixel) {
     return pixel / Screen::Instance().size * 2.0f - 1.0f;
+}
+
+Box ToPixels(const Box& device) {
+    const Vec2 half = Screen::Instance().size * 0.5f;
+    return {(device.min + 1.0f) * half, (device.max + 1.0f) * half};
 }
 
 }  // namespace
@@ -140,6 +146,45 @@ void UiSystem::ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe
     }
 }
 
+const std::vector<UiSighting>& UiSystem::Sightings() {
+    m_sightings.clear();
+    SortCanvases();
+    for (const Canvas* canvas : m_canvases) {
+        if (dynamic_cast<const WorldCanvas*>(canvas)) continue;
+        if (const auto placement = canvas->Place()) {
+            SightNode(*canvas->GetNode(), *placement, Rect::BoxOf(canvas->GetNode()));
+        }
+    }
+    return m_sightings;
+}
+
+// Walks as ProbeNode does, but asks each element whether it stops the pointer at its middle.
+void UiSystem::SightNode(Node& node, UiPlacement placement, Box box) {
+    if (const Raycaster* raycaster = node.Get<Raycaster>(); raycaster && !raycaster->IsRunning()) {
+        return;
+    }
+    if (const Rect* rect = node.Get<Rect>()) box = rect->LocalBox();
+    bool catches = false;
+    bool pressable = false;
+    UiElement::ForEachOn(node, [&](const UiElement& element) {
+        element.Restrict(placement, box);
+        if (!element.IsRunning()) return;
+        catches |= element.Catches(box.Center(), box);
+        pressable |= element.TakesPresses();
+    });
+    if (!placement.catchesPointer || placement.clip.IsEmpty()) return;
+
+    // What takes presses is noted even where it has no size, as what is drawn below it is pressed.
+    if (pressable || catches) {
+        const Box shown = placement.Project(box).Within(placement.clip);
+        if (pressable || !shown.IsEmpty())
+            m_sightings.push_back({&node, ToPixels(shown), pressable});
+    }
+    for (Node* child : node.Children()) {
+        if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box);
+    }
+}
+
 std::optional<UiPlacement> UiSystem::PlacementOf(const Node& node) const {
     if (!node.IsActiveInScene()) return std::nullopt;
     std::optional<UiPlacement> placement;
@@ -159,9 +204,7 @@ std::optional<UiPlacement> UiSystem::PlacementOf(const Node& node) const {
 Box UiSystem::ScreenBoxOf(const Node& node) const {
     const auto placement = PlacementOf(node);
     if (!placement) return {};
-    const Box bounds = placement->Project(Rect::BoxOf(&node));
-    const Vec2 half = Screen::Instance().size * 0.5f;
-    return {(bounds.min + 1.0f) * half, (bounds.max + 1.0f) * half};
+    return ToPixels(placement->Project(Rect::BoxOf(&node)));
 }
 
 std::optional<Vec2> UiSystem::ScreenToLocal(const Node& node, Vec2 pixel) const {

@@ -17,6 +17,14 @@ struct UiHit {
     const Node* panel = nullptr;
 };
 
+struct UiSighting {
+    Node* node = nullptr;
+    /// Its bounds in pixels, as far as they are shown.
+    Box box;
+    /// Whether it takes presses, rather than only stopping them.
+    bool pressable = false;
+};
+
 /// Lays out, draws and hit-tests the running canvases.
 class UiSystem : public Singleton<UiSystem> {
 public:
@@ -28,6 +36,9 @@ public:
     const std::vector<UiHit>& RaycastAll(Vec2 pixel);
     /// The node that a press at this pixel lands on; null where the interface lets it through.
     Node* Raycast(Vec2 pixel);
+    /// All that would stop the pointer somewhere on the screen's canvases, but not on those that
+    /// stand in the scene. Good until the next call.
+    const std::vector<UiSighting>& Sightings();
 
     /// Where the node is drawn; none unless it is shown on a canvas.
     std::optional<UiPlacement> PlacementOf(const Node& node) const;
@@ -45,10 +56,12 @@ private:
     void SortCanvases();
     void DrawNode(Node& node, UiPlacement placement, Box box, UiDrawList& list);
     void ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe);
+    void SightNode(Node& node, UiPlacement placement, Box box);
 
     std::vector<Canvas*> m_canvases;
     std::vector<Handle<UiElement>> m_awaitingLayout;
     std::vector<UiHit> m_hits;
+    std::vector<UiSighting> m_sightings;
     Vec2 m_fittedScreen{0};
 };
 

@@ -1,0 +1,147 @@
+// A newcomer's finger lands again before the screen has settled, or just as it changes. A press
+// acts only on what was drawn where it landed a moment before; a deliberate tap a moment later acts
+// on whatever is there by then.
+
+#include <fmt/ranges.h>
+
+#include "framework/ui/MainWindow.h"
+#include "monetisation/ads/InterADWindow.h"
+#include "monetisation/boosts/ADUpMgr.h"
+#include "monetisation/boosts/ADUpWindow.h"
+#include "monetisation/boosts/FlyRewardWindow.h"
+#include "progression/Fixtures.h"
+#include "progression/offline/OfflineWindow.h"
+#include "progression/orders/OrderMgr.h"
+#include "progression/orders/OrderWindow.h"
+#include "world/scene/WorldWindow.h"
+#include "world/upgrade/MachineUpgradeWindow.h"
+
+namespace ham::progression_test {
+namespace {
+
+/// The second tap of a double tap, after the first.
+constexpr float kSecondTapAfter = 0.25f;
+
+/// What a press may change that a player would notice: a window, or coins spent.
+class Sight : public Tracked {
+public:
+    Sight() {
+        Send::RegisterMsg(SendType::GoldChange, this, [this, last = Coins()]() mutable {
+            if (Coins() < std::exchange(last, Coins())) ++m_spendings;
+        });
+    }
+
+    std::string Take() {
+        return fmt::format("{} spent {}", fmt::join(WindowMgr::OpenList(), " "),
+                           std::exchange(m_spendings, 0));
+    }
+
+private:
+    int m_spendings = 0;
+};
+
+/// A tap where `aim` says now changes nothing; one a moment later reaches what is there by then.
+void ExpectOnlyALaterTapActs(GameDriver& game, const std::function<Vec2()>& aim) {
+    Sight sight;
+    const std::string before = sight.Take();
+    game.Tap(aim());
+    game.Run(0.1f);
+    EXPECT_EQ(sight.Take(), before) << "a hasty tap";
+
+    ASSERT_TRUE(game.AwaitSettled(aim()));
+    game.Tap(aim());
+    game.Run(0.1f);
+    EXPECT_NE(sight.Take(), before) << "a later tap";
+}
+
+void ExpectOnlyALaterTapActs(GameDriver& game, Vec2 pixel) {
+    ExpectOnlyALaterTapActs(game, [=] { return pixel; });
+}
+
+Node* InColumn(const GameDriver& game, const std::string& path) {
+    return game.Find<MainWindow>("Root/Top/TopLayout/AD_Up/" + path);
+}
+
+/// Calls the aircraft and lets it land, so that its button stands in the column.
+void BringTheAircraft(GameDriver& game) {
+    game.PressKey('f');
+    ASSERT_TRUE(game.RunUntil([&] { return InColumn(game, "Aircraft")->IsActiveInScene(); }));
+}
+
+TEST(HastyTaps, ADoubleTapOnAFinishedOrdersCollectCollectsOnly) {
+    GameDriver game{AfterTutorial()};
+    OrderMgr::Instance().CurOrderInfo()->AcceptOrder();
+    OrderMgr::Instance().CurOrderInfo()->AddBrick(1000);
+    game.Tap<MainWindow>("Root/Bottom/Order");
+    game.SettleWindows();
+    const Vec2 collect = game.PixelOf(game.Find<OrderWindow>("Root/bg/DoOrder/Btn_Reward"));
+    const int diamonds = Diamonds();
+    game.Tap(collect);
+    EXPECT_GT(Diamonds(), diamonds);
+    game.Run(kSecondTapAfter);
+    ExpectOnlyALaterTapActs(game, collect);
+}
+
+TEST(HastyTaps, ATripleTapOnWelcomeBacksCollectCollectsOnly) {
+    GameDriver game{AfterTutorial()};
+    game.RestartAfter(2h);
+    game.SettleWindows();
+    ASSERT_TRUE(game.IsOpen<OfflineWindow>());
+    const Vec2 collect = game.PixelOf(game.Find<OfflineWindow>("Root/bg/bg01/Btn_OK"));
+    game.Tap(collect);
+    game.Run(kSecondTapAfter / 2);
+    game.Tap(collect);
+    game.Run(kSecondTapAfter / 2);
+    EXPECT_FALSE(game.IsOpen<OfflineWindow>());
+    ExpectOnlyALaterTapActs(game, collect);
+}
+
+TEST(HastyTaps, ADoubleTapOnTheWorldsCloseOnlyCloses) {
+    GameDriver game{AfterTutorial()};
+    game.Tap<MainWindow>("Root/Top/Btn_map");
+    const Vec2 close = game.PixelOf(game.Find<WorldWindow>("Root/bg/Btn_closed"));
+    game.Tap<WorldWindow>("Root/bg/Btn_closed");
+    game.Run(kSecondTapAfter);
+    EXPECT_FALSE(game.IsOpen<WorldWindow>());
+    ExpectOnlyALaterTapActs(game, close);
+}
+
+TEST(HastyTaps, APressOnTheFrameASheetAppearsLeavesItOpen) {
+    GameDriver game{AfterTutorial()};
+    WindowMgr::OpenWindow<MachineUpgradeWindow>();
+    ExpectOnlyALaterTapActs(game, Vec2{270, 880});
+    EXPECT_FALSE(game.IsOpen<MachineUpgradeWindow>());
+}
+
+TEST(HastyTaps, TheAdBreakTakesNoPressWhileItOpens) {
+    GameDriver game{AfterTutorial()};
+    ASSERT_TRUE(game.RunUntil([] { return WindowMgr::OpenList().back() == "InterADWindow"; }, 130));
+    game.Run(0.1f);
+    const Node* collect = game.Find<InterADWindow>("Root/bg/Btn_ADS");
+    ExpectOnlyALaterTapActs(game, [&] { return game.PixelOf(collect); });
+}
+
+// The aircraft's button stands under the offers when they are shown and in their place when not.
+TEST(HastyTaps, AButtonThatTheOffersColumnHasJustMovedTakesNoPress) {
+    for (const bool offersCome : {true, false}) {
+        SCOPED_TRACE(offersCome ? "the offers come" : "the offers go");
+        GameDriver game{AfterTutorial()};
+        BringTheAircraft(game);
+        const ADUpInfo& offer = ADUpMgr::Instance().GetInfo(ADUpType::ExcavatorUp);
+        const auto shown = [&] { return offer.State() == ADUpState::Show; };
+        if (!offersCome) {
+            ASSERT_TRUE(game.RunUntil(shown));
+        }
+        game.SettleWindows();
+        const Vec2 top =
+            game.PixelOf(InColumn(game, offersCome ? "Aircraft" : "Content/ExcavatorUp"));
+        ASSERT_TRUE(game.RunUntil([&] { return shown() == offersCome; }, 100));
+        game.Step();
+        ExpectOnlyALaterTapActs(game, top);
+        EXPECT_TRUE(game.IsOpen<ADUpWindow>() == offersCome &&
+                    game.IsOpen<FlyRewardWindow>() != offersCome);
+    }
+}
+
+}  // namespace
+}  // namespace ham::progression_test
