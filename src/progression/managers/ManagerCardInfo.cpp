@@ -101,7 +101,7 @@ void ManagerCardInfo::Assign(int posID) {
 }
 
 float ManagerCardInfo::GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const {
-    if (checkAssign && GetAssignID() == 0) return 0;
+    if (checkAssign && GetAssignID(ManagerCardMgr::Instance().BonusWorldID()) == 0) return 0;
     const auto raritySteps = static_cast<float>(static_cast<int>(m_refCard.Rarity) - 1);
     const auto levelSteps = static_cast<float>(std::max(Lv() - 1, 0));
     float effect = 0;

@@ -46,7 +46,8 @@ public:
     /// Only the card's side of a placement: go through ManagerPosInfo::AssignMgr.
     void Assign(int posID);
 
-    /// A fraction. With `checkAssign`, 0 unless the card is placed in the current world.
+    /// A fraction. With `checkAssign`, 0 unless the card is placed in the world whose cards count,
+    /// the current one but while ManagerCardMgr::AsPlayedIn names another.
     float GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const;
 
 private:

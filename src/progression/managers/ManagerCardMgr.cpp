@@ -29,9 +29,12 @@ ManagerCardWorldGroup* ManagerCardMgr::CurWorldGroup() {
     return GetWorldGroup(WorldMgr::Instance().CurWorldID());
 }
 
+int ManagerCardMgr::BonusWorldID() const {
+    return m_bonusWorldID == 0 ? WorldMgr::Instance().CurWorldID() : m_bonusWorldID;
+}
+
 float ManagerCardMgr::GetSkillEffect(ManagerCardType type, ManagerCardSkill skill) {
-    const ManagerCardWorldGroup* group =
-        m_bonusWorldID == 0 ? CurWorldGroup() : GetWorldGroup(m_bonusWorldID);
+    const ManagerCardWorldGroup* group = GetWorldGroup(BonusWorldID());
     return group ? group->GetSkillEffect(type, skill) : 0;
 }
 

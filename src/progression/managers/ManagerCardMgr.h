@@ -43,6 +43,10 @@ public:
         return value;
     }
 
+    /// The world whose placed cards give the bonuses: the current one, or the one that AsPlayedIn
+    /// names.
+    int BonusWorldID() const;
+
     ManagerCardWorldGroup* GetWorldGroup(int worldID) { return m_worldGroupDic.Find(worldID); }
     ManagerCardWorldGroup* CurWorldGroup();
     ManagerCardInfo* GetCardInfo(int index);

@@ -38,9 +38,7 @@ float ManagerCardWorldGroup::GetSkillEffect(ManagerCardType type, ManagerCardSki
     const auto found = m_managerInfosDic.find(type);
     if (found == m_managerInfosDic.end()) return 0;
     float effect = 0;
-    for (const ManagerCardInfo* card : found->second) {
-        if (card->GetAssignID(m_worldID) != 0) effect += card->GetSkillEffect(skill, false);
-    }
+    for (const ManagerCardInfo* card : found->second) effect += card->GetSkillEffect(skill, true);
     return effect;
 }
 

@@ -22,7 +22,7 @@ public:
     /// Every world lists every card, by type and in table order.
     void AddCard(ManagerCardType type, ManagerCardInfo& card);
     std::vector<ManagerCardInfo*> GetManagerInfos(ManagerCardType type) const;
-    /// The sum over the cards of that type that are placed in this world.
+    /// The sum over the cards of that type that are placed in the world whose cards count.
     float GetSkillEffect(ManagerCardType type, ManagerCardSkill skill) const;
 
     /// Positions stay where they are when more are added.
