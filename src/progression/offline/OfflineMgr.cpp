@@ -41,9 +41,9 @@ void OfflineMgr::Init() {
     m_reward =
         std::isfinite(reward) && reward > 0 ? LocalSave::HeldTo(kRewardKey, reward, most) : 0;
     m_realTime = std::max<int64_t>(LocalSave::GetStamp(kRealTimeKey), 0);
-    if (LocalSave::HasKey(kPaidTimeKey)) {
-        m_paidTime = std::max<int64_t>(LocalSave::GetStamp(kPaidTimeKey), 0);
-    }
+    m_paidTime = LocalSave::HasKey(kPaidTimeKey)
+                     ? std::max<int64_t>(LocalSave::GetStamp(kPaidTimeKey), 0)
+                     : EstimatePaidTime();
 
     Send::RegisterMsg(SendType::StartBattle, this, &OfflineMgr::OnReturn);
     Send::RegisterMsg(SendType::FocusOn, this, &OfflineMgr::OnReturn);
@@ -107,14 +107,13 @@ void OfflineMgr::Earn(int64_t offlineTime, int64_t realTime) {
     const double income = MachineMgr::Instance().GetSecondIncome();
     const double earned = income * static_cast<double>(offlineTime) * kRewardMul;
     if (m_reward + earned > 0) {
-        SetReward(m_reward + earned, m_realTime + realTime, PaidTime() + offlineTime);
+        SetReward(m_reward + earned, m_realTime + realTime, m_paidTime + offlineTime);
     }
 }
 
-int64_t OfflineMgr::PaidTime() const {
-    if (m_paidTime) return *m_paidTime;
-    // A save from before the paid time was kept holds only the coins: the seconds that they pay
-    // for at today's income are as near as the window can come.
+// A save from before the paid time was kept holds only the coins: the seconds that they pay for at
+// today's income are as near as the window can come.
+int64_t OfflineMgr::EstimatePaidTime() const {
     const double income = MachineMgr::Instance().GetSecondIncome() * kRewardMul;
     if (income <= 0) return m_realTime;
     return std::llround(std::min(m_reward / income, static_cast<double>(m_realTime)));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/App.h"
 
@@ -39,7 +38,7 @@ public:
     double Reward() const { return m_reward; }
     int64_t RealTime() const { return m_realTime; }
     /// Of those seconds, the ones that are paid: each absence up to the cap.
-    int64_t PaidTime() const;
+    int64_t PaidTime() const { return m_paidTime; }
 
     /// Pays `mul` times the waiting coins. False when none wait, as on a second press.
     bool Collect(int mul);
@@ -49,6 +48,7 @@ private:
     void OnReturn();
     void StampPresence();
     void Earn(int64_t offlineTime, int64_t realTime);
+    int64_t EstimatePaidTime() const;
     void SetReward(double reward, int64_t realTime, int64_t paidTime);
 
     int64_t m_offlineDate = 0;
@@ -58,8 +58,7 @@ private:
     bool m_isAway = true;
     double m_reward = 0;
     int64_t m_realTime = 0;
-    /// None in a save from before it was kept.
-    std::optional<int64_t> m_paidTime;
+    int64_t m_paidTime = 0;
 };
 
 }  // namespace ham
