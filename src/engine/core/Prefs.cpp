@@ -163,13 +163,20 @@ bool Prefs::Flush() {
 }
 
 void Prefs::FlushInBackground() {
-    if (m_folder.empty()) return;
+    if (m_folder.empty() || m_abandoned) return;
     if (!m_writer) m_writer = std::make_unique<Writer>(*this);
     m_writer->Post(ToJson());
 }
 
+void Prefs::Abandon() {
+    std::unique_lock<std::mutex> files;
+    if (m_writer) files = m_writer->TakeFiles();
+    m_abandoned = true;
+}
+
 bool Prefs::WriteFiles(std::string_view content) const {
     if (m_folder.empty()) return true;
+    if (m_abandoned) return false;
     if (m_blocked) {
         Log::Error("Could not save to {}: an unreadable save is in the way", m_folder);
         return false;

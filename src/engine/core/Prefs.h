@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     /// Takes the content now, and leaves the writing to a thread of the store's own: one write at
     /// a time, and a newer content replaces one that still waits.
     void FlushInBackground();
+    /// Ends the writing as the end of the process does: a write that waits in the background is
+    /// dropped, one under way is let finish, and nothing more reaches the disk.
+    void Abandon();
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -62,6 +66,7 @@ private:
     std::string m_folder;
     /// An unreadable save that could not be moved away must not be written over.
     bool m_blocked = false;
+    std::atomic<bool> m_abandoned = false;
     /// Made by the first FlushInBackground; it goes before the folder that it writes to.
     std::unique_ptr<Writer> m_writer;
 };
