@@ -151,7 +151,8 @@ TEST_F(Store, WritesInTheBackgroundWithoutEverGoingBackToAnOlderSave) {
     prefs.SetInt("Level", kSaves + 1);
     prefs.FlushInBackground();
     prefs.SetInt("Level", kSaves + 2);
-    game.KillAndRestart();
+    // A run that ends as it should writes the last save that it was given, and nothing after.
+    game.RestartAfter();
     EXPECT_EQ(Prefs::Instance().GetInt("Level"), kSaves + 1);
 }
 

@@ -71,10 +71,10 @@ TEST(Launch, GoesOnWithAnEmptyOrMalformedTable) {
 TEST(Launch, SavesOnLeavingTheScreenAndEveryTwentySecondsOfPlay) {
     GameDriver game{AfterTutorial()};
     game.PauseFor({});
-    CurrencyMgr::Instance().SetDiamond(7);
+    LocalSave::SetInt("Unsaved", 7);
     game.Run(19.5f);
     game.KillAndRestart();
-    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
+    EXPECT_FALSE(LocalSave::HasKey("Unsaved"));
 
     const std::pair<std::function<void(App&)>, std::vector<BusSpy::Heard>> cases[]{
         {[&game](App&) { game.Run(20); }, {{SaveData, 0}}},

@@ -201,7 +201,11 @@ TEST(ChestWindow, AChestOpenedWhenTheRunEndsIsPaidInFull) {
         {"crash", [](GameDriver& game) { game.CrashAndRestart(); }},
         {"killed in the background", [](GameDriver& game) { game.PauseAndKill(); }},
         {"quit", [](GameDriver& game) { game.RestartAfter(); }},
-        {"killed in front", [](GameDriver& game) { game.KillAndRestart(); }},
+        {"killed in front",
+         [](GameDriver& game) {
+             ASSERT_TRUE(game.AwaitDisk());
+             game.KillAndRestart();
+         }},
     };
     for (const auto& [name, end] : ends) {
         for (const int revealed : {0, 2, 4}) {

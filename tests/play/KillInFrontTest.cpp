@@ -4,6 +4,12 @@
 #include "framework/core/Launch.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/ui/MainWindow.h"
+#include "monetisation/ads/InterADWindow.h"
+#include "monetisation/ads/MyAdManager.h"
+#include "monetisation/ads/NoAdsMgr.h"
+#include "monetisation/boosts/DoubleRVMgr.h"
+#include "monetisation/boosts/DoubleRVWindow.h"
+#include "monetisation/boosts/FlyRewardWindow.h"
 #include "monetisation/shop/ShopWindow.h"
 #include "monetisation/store/MyIAPManager.h"
 #include "progression/Fixtures.h"
@@ -18,6 +24,8 @@
 #include "support/GreedyPlayer.h"
 #include "support/TutorialPlayer.h"
 #include "support/Wares.h"
+#include "world/office/OfficeMgr.h"
+#include "world/upgrade/MachineUpgradeWindow.h"
 
 // The game killed while it is in front, as by a flat battery or the system.
 namespace ham::progression_test {
@@ -35,15 +43,29 @@ struct Holdings {
     int signDay = SignMgr::Instance().SignDay();
     bool ownsRanch = WorldMgr::Instance().GetWorldInfos().at(1).IsUnlock();
     std::string offered = ToolMgr::ACNum(OfflineMgr::Instance().Reward());
+    int levels = LevelsOwned();
+    int64_t doubleIncomeEnds = DoubleRVMgr::Instance().doubleRvTime();
+    int doubleIncomeAds = DoubleRVMgr::Instance().DoubleRvCount();
+    int freeChests = ChestMgr::Instance().GetInfo(ChestRarity::Free)->ChestCount();
+    int adTickets = NoAdsMgr::Instance().ADTicketCount();
+
+    static int LevelsOwned() {
+        int levels = 0;
+        for (const Ware& ware : ListWares()) levels += ware.level;
+        return levels;
+    }
 
     bool operator==(const Holdings&) const = default;
 };
 
 void PrintTo(const Holdings& held, std::ostream* out) {
     *out << fmt::format(
-        "{} coins, {} diamonds, {} copies, {} rare chests, day {}, ranch {}, {} offered",
+        "{} coins, {} diamonds, {} copies, {} rare chests, day {}, ranch {}, {} offered, {} "
+        "levels, "
+        "double income to {} after {} ads, {} free chests, {} ad tickets",
         held.coins, held.diamonds, held.copies, held.rareChests, held.signDay, held.ownsRanch,
-        held.offered);
+        held.offered, held.levels, held.doubleIncomeEnds, held.doubleIncomeAds, held.freeChests,
+        held.adTickets);
 }
 
 /// The state of the current world when it was last saved, and when that was.
@@ -82,6 +104,33 @@ OrderInfo& Order() {
     return *OrderMgr::Instance().CurOrderInfo();
 }
 
+constexpr auto kShopButton = "Root/Bottom/Btns/Shop/btnShop";
+constexpr auto kAdButton = "Root/bg/Btn_ADS";
+
+/// Plays on until an ad has paid what `paid` looks for.
+void AwaitReward(GameDriver& game, const std::function<bool()>& paid) {
+    if (!game.RunUntil(paid, 10)) ReportFailure("The ad never paid");
+}
+
+/// Buys one level of the sale price with the last coins, and offers the next one for an ad.
+void AwaitFreeUpgrade(GameDriver& game) {
+    const OfficeData& price = *OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice);
+    CurrencyMgr::Instance().AddCoin(std::ceil(price.GetCost()));
+    WindowMgr::OpenWindow<MachineUpgradeWindow>();
+    game.SettleWindows();
+    game.Run(2);
+    const auto rows = game.Find<MachineUpgradeWindow>("Root/BG/Box_Upgrade/list")->Children();
+    const Node* row = *std::ranges::find_if(
+        rows, [](const Node* each) { return each->IsActive() && each->Find("Btn_upgrade"); });
+    game.Tap(row->Find("Btn_upgrade"));
+    game.Run(1.2f);
+    const int level = price.Level();
+    game.Tap(row->Find("Btn_free"));
+    AwaitReward(game, [&] { return price.Level() > level; });
+}
+
+// Each case ends with the frame in which it paid; the kill comes once the disk has what that
+// frame saved, a moment later in real time.
 TEST(KillInFront, StraightAfterAPaymentKeepsIt) {
     const struct {
         const char* payment;
@@ -89,17 +138,26 @@ TEST(KillInFront, StraightAfterAPaymentKeepsIt) {
         std::function<void(GameDriver&)> pay;
     } cases[] = {
         {"a purchase", AfterTutorial(),
-         [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradiap3"); }},
+         [](GameDriver& game) {
+             MyIAPManager::Instance().Purchase("velmoradiap3");
+             game.Step();
+         }},
+        {"a purchase outside the wallet", AfterTutorial(),
+         [](GameDriver& game) {
+             MyIAPManager::Instance().Purchase("velmoradadticket1");
+             game.Step();
+         }},
         {"an offline reward", AfterTutorial(),
          [](GameDriver& game) {
              game.RestartAfter(5h);
              game.Tap<OfflineWindow>("Root/bg/bg01/Btn_OK");
          }},
         {"an order", AfterTutorial(),
-         [](GameDriver&) {
+         [](GameDriver& game) {
              Order().AcceptOrder();
              Send::SendMsg(SendType::AddOrder, Order().Target());
              Order().GetReward();
+             game.Step();
          }},
         {"a mission", AfterTutorial(),
          [](GameDriver& game) {
@@ -110,6 +168,7 @@ TEST(KillInFront, StraightAfterAPaymentKeepsIt) {
          [](GameDriver& game) {
              ClaimAllMissions(game);
              MissionMgr::Instance().CurMissionAllComplete(1);
+             game.Step();
          }},
         {"a day's gift", AfterTutorial().With("SignInDay", 1).With("LastSignedTime", ""),
          [](GameDriver& game) { game.Tap<SignWindow>("Root/bg/Btn_Sign"); }},
@@ -118,13 +177,57 @@ TEST(KillInFront, StraightAfterAPaymentKeepsIt) {
              game.Tap<MainWindow>("Root/Bottom/Btns/Shop/btnShop");
              game.Tap<ShopWindow>("Root/Scroll/groups/Chest/plane/Rare/BG/btnOpen");
              WindowMgr::CloseGroupWindow(0);
+             game.Step();
+         }},
+        {"a bought chest", AfterTutorial().With("Diamond", 100),
+         [](GameDriver& game) {
+             game.Tap<MainWindow>(kShopButton);
+             game.Tap<ShopWindow>("Root/Scroll/groups/Chest/plane/Rare/BG/btnBuy");
          }},
         {"a world", AfterTutorial().With("Gold_1", "200000"),
-         [](GameDriver&) { WorldMgr::Instance().GetWorldInfos().at(1).Unlock(); }},
+         [](GameDriver& game) {
+             WorldMgr::Instance().GetWorldInfos().at(1).Unlock();
+             game.Step();
+         }},
         {"a time warp", AfterTutorial().With("Diamond", 1000),
          [](GameDriver& game) {
-             game.Tap<MainWindow>("Root/Bottom/Btns/Shop/btnShop");
+             game.Tap<MainWindow>(kShopButton);
              game.Tap<ShopWindow>("Root/Scroll/groups/TimeWarp/plane/item/BG/btnBuy");
+         }},
+        {"the aircraft", AfterTutorial(),
+         [](GameDriver& game) {
+             game.PressKey('f');
+             const Node* aircraft = game.Find<MainWindow>("Root/Top/TopLayout/AD_Up/Aircraft");
+             ASSERT_TRUE(game.RunUntil([&] { return aircraft->IsActiveInScene(); }, 5));
+             game.Step();
+             game.Tap(aircraft);
+             game.Run(0.5f);
+             const double coins = Coins();
+             game.Tap<FlyRewardWindow>(kAdButton);
+             AwaitReward(game, [&] { return Coins() > coins + Income() * 100; });
+         }},
+        {"double income", AfterTutorial().With("DoubleRvCount", DoubleRVMgr::MaxCount - 1),
+         [](GameDriver& game) {
+             game.Tap<MainWindow>("Root/Bottom/btnDoubleRV");
+             const int diamonds = Diamonds();
+             game.Tap<DoubleRVWindow>(kAdButton);
+             AwaitReward(game, [&] { return Diamonds() > diamonds; });
+         }},
+        {"a free upgrade", AfterTutorial(), AwaitFreeUpgrade},
+        {"the ad break", AfterTutorial(),
+         [](GameDriver& game) {
+             const int diamonds = Diamonds();
+             WindowMgr::OpenWindow<InterADWindow>();
+             AwaitReward(game, [&] { return Diamonds() > diamonds; });
+         }},
+        {"a free chest", AfterTutorial(),
+         [](GameDriver& game) {
+             game.Tap<MainWindow>(kShopButton);
+             ASSERT_TRUE(game.RunUntil([] { return MyAdManager::Instance().IsRewardADReady(); }));
+             game.Tap<ShopWindow>("Root/Scroll/groups/Chest/plane/Free/BG/btnBuy");
+             AwaitReward(game, [] {
+                 return ChestMgr::Instance().GetInfo(ChestRarity::Free)->ChestCount() > 0;
+             });
          }},
     };
     for (const auto& [payment, setup, pay] : cases) {
@@ -135,6 +238,7 @@ TEST(KillInFront, StraightAfterAPaymentKeepsIt) {
         const Holdings paid;
         ASSERT_NE(paid, before);
 
+        EXPECT_TRUE(game.AwaitDisk());
         game.KillAndRestart();
         EXPECT_EQ(Holdings{}, paid);
     }
@@ -158,6 +262,7 @@ TEST(KillInFront, ASaveInPlayPaysNothingAndMovesNoClock) {
     EXPECT_EQ(LocalSave::GetStamp("OfflineDate"), seen);
 
     // The next run finds the offer, the countdown and the time away as they stood.
+    ASSERT_TRUE(game.AwaitDisk());
     game.KillAndRestart();
     EXPECT_TRUE(game.IsOpen<OfflineWindow>());
     EXPECT_EQ(Holdings{}, held);

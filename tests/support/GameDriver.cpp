@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
+#include "engine/core/File.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/BattleMgr.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/Send.h"
 #include "framework/ui/LoadingWindow.h"
 #include "framework/ui/QJMsgTipWindow.h"
 
@@ -114,6 +117,16 @@ void GameDriver::Launch() {
         .log = [this](LogLevel level, std::string_view line) { OnLog(level, line); },
     });
     Screen::Instance().size = m_setup.screen;
+
+    // Heard after the managers have written what they hold, so just as the store takes it.
+    m_given.content.reset();
+    m_given.isWatched = false;
+    if (m_setup.scene.empty()) return;
+    Send::RegisterMsg(SendType::StartBattle, &m_given, [this] {
+        if (std::exchange(m_given.isWatched, true)) return;
+        Send::RegisterMsg(SendType::SaveData, &m_given,
+                          [this] { m_given.content = Prefs::Instance().ToJson(); });
+    });
 }
 
 void GameDriver::Start() {
@@ -317,10 +330,17 @@ void GameDriver::PauseFor(std::chrono::seconds away) {
 void GameDriver::RestartAfter(std::chrono::seconds away) {
     m_app->Quit();
     m_clock->now += away;
-    KillAndRestart();
+    Restart();
 }
 
 void GameDriver::KillAndRestart() {
+    // As the system ends a process: the write under way lands or not, one that waits never does,
+    // and nothing that the teardown would write reaches the disk.
+    Prefs::Instance().Abandon();
+    Restart();
+}
+
+void GameDriver::Restart() {
     Launch();
     Start();
 }
@@ -330,6 +350,17 @@ void GameDriver::PauseAndKill(std::chrono::seconds away) {
     m_app->SetPaused(true);
     m_clock->now += away;
     KillAndRestart();
+}
+
+bool GameDriver::AwaitDisk() const {
+    if (!m_given.content) return true;
+    const std::string file = SaveFolder() + "/prefs.json";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{3};
+    while (ReadFile(file) != m_given.content) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    return true;
 }
 
 void GameDriver::CrashAndRestart() {

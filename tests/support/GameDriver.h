@@ -158,13 +158,18 @@ public:
     void PauseFor(std::chrono::seconds away);
     /// Quits, lets `away` pass on the wall clock, and starts again on the same save.
     void RestartAfter(std::chrono::seconds away = {});
-    /// Starts again without the chance to save.
+    /// Ends the run as a kill does, with no chance to save and no write that still waits, then
+    /// starts again on what the disk holds.
     void KillAndRestart();
     /// Loses focus and pauses, and the system ends it in the background after `away`; then it
     /// starts again on the same save.
     void PauseAndKill(std::chrono::seconds away = {});
     /// The crash catcher reports a crash, which has its last words; then the game starts again.
     void CrashAndRestart();
+    /// Waits, in real time, until the disk holds the last save that the game gave the store, as
+    /// the moment after a frame lets the store's thread write it. False when it has not come
+    /// within a few seconds.
+    [[nodiscard]] bool AwaitDisk() const;
     const std::string& SaveFolder() const { return m_saveFolder.Path(); }
 
     /// The services: their script, and what they have been asked.
@@ -184,10 +189,16 @@ private:
         std::string piece;
         bool seen = false;
     };
+    /// The content of this run's last save, as the store took it.
+    struct GivenSave : Tracked {
+        std::optional<std::string> content;
+        bool isWatched = false;
+    };
 
     std::string PrepareAssets();
     void Launch();
     void Start();
+    void Restart();
     void OnLog(LogLevel level, std::string_view line);
     bool IsOpen(const std::string& window) const;
     Node* Find(const std::string& window, std::string_view path) const;
@@ -207,6 +218,7 @@ private:
     std::function<void()> m_watch;
     double m_secondsPlayed = 0;
     std::unique_ptr<App> m_app;
+    GivenSave m_given;
 };
 
 }  // namespace ham

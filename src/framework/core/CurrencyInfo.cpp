@@ -8,6 +8,7 @@
 
 #include "base/LocalSave.h"
 #include "engine/core/Text.h"
+#include "framework/core/Launch.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "framework/data/DesignEnums.h"
@@ -28,15 +29,20 @@ CurrencyInfo::CurrencyInfo(int worldID)
     : m_worldID(worldID), m_saveKey(Util::GetSaveKey(GOLD, worldID)), m_gold(LoadGold(m_saveKey)) {}
 
 void CurrencyInfo::SetGold(double value) {
+    Store(value, false);
+}
+
+void CurrencyInfo::Store(double value, bool isSale) {
     if (std::isnan(value)) return;
     m_gold = value > 0 ? std::nearbyint(std::min(value, std::numeric_limits<double>::max())) : 0;
     // Every digit, so that the next start reads this very balance.
     LocalSave::SetString(m_saveKey, fmt::format("{:.0f}", m_gold));
+    if (!isSale) Launch::AskForSave();
     Send::SendMsg(SendType::GoldChange);
 }
 
-void CurrencyInfo::AddCoin(double value) {
-    SetGold(m_gold + value);
+void CurrencyInfo::AddCoin(double value, bool isSale) {
+    Store(m_gold + value, isSale);
     Send::SendMsg(SendType::MissionValueAdd, MissionType::EarnCash, value, m_worldID);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/LocalSave.h"
+#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "framework/data/DesignEnums.h"
 #include "monetisation/shop/ShopWindow.h"
@@ -38,6 +39,10 @@ void CurrencyMgr::AddCoin(double value) {
     if (CurrencyInfo* purse = GetInfo(CurWorldID())) purse->AddCoin(value);
 }
 
+void CurrencyMgr::AddSales(double value) {
+    if (CurrencyInfo* purse = GetInfo(CurWorldID())) purse->AddCoin(value, true);
+}
+
 void CurrencyMgr::MinusCoin(double value) {
     if (CurrencyInfo* purse = GetInfo(CurWorldID())) purse->MinusCoin(value);
 }
@@ -50,6 +55,7 @@ double CurrencyMgr::GetCoinWithWorld(int worldID) {
 void CurrencyMgr::SetDiamond(long long value) {
     m_diamond = static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
     LocalSave::SetInt(DIAMOND_KEY, m_diamond);
+    Launch::AskForSave();
     Send::SendMsg(SendType::DiamondChange);
 }
 

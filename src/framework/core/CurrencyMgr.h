@@ -9,7 +9,8 @@ namespace ham {
 enum class CurrencyType { Cash, Diamond };
 
 /// The wallet: a purse of coins for each world, and diamonds for all of them. Taking more than is
-/// there leaves 0, so callers check first and show their own refusal.
+/// there leaves 0, so callers check first and show their own refusal. Whatever changes it is saved
+/// by the end of the frame, but for the plant's sales.
 class CurrencyMgr : public Singleton<CurrencyMgr> {
 public:
     void Init();
@@ -18,6 +19,8 @@ public:
     double GetCoin();
     void AddCoin(double value);
     void MinusCoin(double value);
+    /// Adds as AddCoin does, and leaves the saving to the regular save.
+    void AddSales(double value);
 
     void ClearCoin() { MinusCoin(GetCoin()); }
 

@@ -49,22 +49,30 @@ namespace {
 /// A kill or a dead battery while the game is in front costs at most this much play.
 constexpr double kSaveInterval = 20;
 
-/// When the store was last written out, in real seconds of this run.
+/// When the store was last written out, in real seconds of this run, and whether something has
+/// been paid since.
 struct LastSave : Singleton<LastSave> {
     double at = 0;
+    bool asked = false;
 };
 
 /// The managers write what they count in memory, then the store goes out.
 void Save(void (&writeOut)()) {
     Send::SendMsg(SendType::SaveData);
     writeOut();
-    LastSave::Instance().at = Time::RealNow();
+    LastSave& last = LastSave::Instance();
+    last.at = Time::RealNow();
+    last.asked = false;
 }
 
 }  // namespace
 
 void Launch::SaveInPlay() {
     Save(LocalSave::SaveInBackground);
+}
+
+void Launch::AskForSave() {
+    LastSave::Instance().asked = true;
 }
 
 HAM_COMPONENT(Launch);
@@ -142,7 +150,14 @@ void Launch::OnUpdate() {
     OfficeViewMgr::Instance().Update();
     MachineViewMgr::Instance().Update();
     AutoAreaViewMgr::Instance().Update();
-    if (Time::RealNow() - LastSave::Instance().at >= kSaveInterval) SaveInPlay();
+}
+
+// At the end of the frame, so that a payment made anywhere in it is saved whole, with all that it
+// set going, and a frame saves once at most.
+void Launch::OnLateUpdate() {
+    if (BattleMgr::Instance().State() != BattleState::Game) return;
+    const LastSave& last = LastSave::Instance();
+    if (last.asked || Time::RealNow() - last.at >= kSaveInterval) SaveInPlay();
 }
 
 void Launch::OnAppEvent(AppEvent event) {

@@ -10,13 +10,17 @@ namespace ham {
 class Launch : public SingletonMonoBehavior<Launch> {
 public:
     /// Saves as a pause does, but without holding up play and with nothing else that a player
-    /// could notice. A payment calls it, so that a kill straight after cannot take it back.
+    /// could notice.
     static void SaveInPlay();
+    /// Has the frame end with a save in play, once however many ask. What pays the player calls
+    /// it, so that a kill straight after cannot take the payment back.
+    static void AskForSave();
 
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnAppEvent(AppEvent event) override;
 
     static Routine InitClient();

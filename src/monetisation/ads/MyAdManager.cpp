@@ -2,6 +2,7 @@
 
 #include "SDKBundle/Internal/AdManager.h"
 #include "engine/core/Time.h"
+#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "framework/ui/QJMsgTipWindow.h"
 #include "monetisation/ads/InterADWindow.h"
@@ -55,6 +56,8 @@ void MyAdManager::ShowRewardAD(AdType adType, std::function<void()> doneCallBack
         m_isRewardPending = false;
         NoAdsMgr::Instance().AddRewardPlusCount(adType, 1);
         if (done) done();
+        // The moment after an ad is when a phone most often ends an app.
+        Launch::AskForSave();
     };
     if (noAds.IsRemoveAllAD()) {
         reward();

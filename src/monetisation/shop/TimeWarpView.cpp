@@ -2,7 +2,6 @@
 
 #include "engine/ui/Label.h"
 #include "framework/core/CurrencyMgr.h"
-#include "framework/core/Launch.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/data/ProgressionRecords.h"
 #include "monetisation/shop/ShopItemInfo.h"
@@ -30,7 +29,6 @@ void TimeWarpView::Buy() {
     CurrencyMgr::Instance().AddCoin(income);
     Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, GetNode()->Position(), kFlyingCoins,
                   std::string{"money5"});
-    Launch::SaveInPlay();
 }
 
 }  // namespace ham

@@ -70,7 +70,8 @@ void MyIAPManager::Purchase(std::string_view productID) {
     if (product == m_products.end()) return;
     Grant(*product);
     OnPurchaseSucceeded(std::string{productID});
-    Launch::SaveInPlay();
+    // Not all that a purchase brings is in the wallet.
+    Launch::AskForSave();
 }
 
 void MyIAPManager::OnInitSuccess() {

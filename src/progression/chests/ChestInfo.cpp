@@ -97,6 +97,11 @@ bool ChestInfo::CanBuy() const {
     return CurrencyMgr::Instance().Diamond() >= m_refChest.BaseCost;
 }
 
+void ChestInfo::AddChest() {
+    m_chestCount.Add(1);
+    Launch::AskForSave();
+}
+
 void ChestInfo::BuyChest() {
     if (!CanBuy()) return;
     CurrencyMgr::Instance().MinusDiamond(m_refChest.BaseCost);
@@ -111,8 +116,9 @@ void ChestInfo::OpenChest(bool isFree) {
     // Nothing comes between these two, so that no save holds the spent chest without its contents.
     m_chestCount.Add(isFree ? 0 : -1);
     chests.Present(m_refChest, std::move(rewards));
+    // Saved as it stands, or a kill would let the player draw again.
+    Launch::AskForSave();
     ReportMissionCount(MissionType::OpenChest);
-    Launch::SaveInPlay();
 }
 
 std::vector<ChestRewardData> ChestInfo::GetRewardList() const {

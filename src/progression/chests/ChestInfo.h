@@ -20,7 +20,7 @@ public:
 
     const RefChest& Ref() const { return m_refChest; }
     int ChestCount() const { return m_chestCount.Get(); }
-    void AddChest() { m_chestCount.Add(1); }
+    void AddChest();
 
     bool CanBuy() const;
     void BuyChest();

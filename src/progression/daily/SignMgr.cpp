@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/core/CurrencyMgr.h"
-#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "framework/data/ProgressionRecords.h"
 #include "progression/chests/ChestMgr.h"
@@ -76,7 +75,6 @@ void SignMgr::TrySign(int day, bool isAD) {
     RefreshStates();
     Pay(*info->refSign, isAD ? kAdRewardMul : 1);
     Send::SendMsg(SendType::SignDayChange, SignDay());
-    Launch::SaveInPlay();
 }
 
 void SignMgr::RefreshStates() {

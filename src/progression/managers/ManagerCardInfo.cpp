@@ -1,5 +1,6 @@
 #include "progression/managers/ManagerCardInfo.h"
 
+#include "framework/core/Launch.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "progression/managers/ManagerCardMgr.h"
@@ -53,6 +54,7 @@ void ManagerCardInfo::AddEXP(int count) {
     m_exp.Add(count);
     int levels = 0;
     while (LevelUp()) ++levels;
+    Launch::AskForSave();
 
     if (unlocks) ManagerCardMgr::Instance().MgrCardCountChange();
     for (int i = 0; i < levels; ++i) ReportLevel();

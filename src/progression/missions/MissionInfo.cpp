@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/core/CurrencyMgr.h"
-#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/data/RefLanguage.h"
@@ -118,7 +117,6 @@ void MissionInfo::CompleteMission() {
         CurrencyMgr::Instance().AddCoin(static_cast<double>(amount));
     }
     Send::SendMsg(SendType::MissionComplete, m_missionIndex);
-    Launch::SaveInPlay();
     MyAdManager::Instance().ShowInterstitialAD();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/core/CurrencyMgr.h"
-#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "progression/missions/MissionReport.h"
 #include "progression/tutorial/TutorialMgr.h"
@@ -67,7 +66,6 @@ int MissionMgr::CurMissionAllComplete(int mul) {
     group.AllComplete();
     if (m_missionGuide && group.CompleteGroupCount() >= kGuidedSets) SetMissionGuide(false);
     RefreshMissionTip();
-    Launch::SaveInPlay();
     return diamonds;
 }
 

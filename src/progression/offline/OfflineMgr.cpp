@@ -6,7 +6,6 @@
 
 #include "base/LocalSave.h"
 #include "framework/core/CurrencyMgr.h"
-#include "framework/core/Launch.h"
 #include "framework/core/Send.h"
 #include "framework/core/TimeMgr.h"
 #include "progression/offline/OfflineWindow.h"
@@ -78,7 +77,6 @@ bool OfflineMgr::Collect(int mul) {
     const double reward = m_reward;
     SetReward(0, 0, 0);
     CurrencyMgr::Instance().AddCoin(reward * mul);
-    Launch::SaveInPlay();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "progression/orders/OrderInfo.h"
 
 #include "framework/core/CurrencyMgr.h"
-#include "framework/core/Launch.h"
 #include "framework/core/SaveKey.h"
 #include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
@@ -93,7 +92,6 @@ void OrderInfo::GetReward() {
     RandomOrder();
     Send::SendMsg(SendType::OrderComplete, paid);
     ReportMissionCount(MissionType::CompleteOrder, 1, m_worldID);
-    Launch::SaveInPlay();
 }
 
 void OrderInfo::AddMinute() {

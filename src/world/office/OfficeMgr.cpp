@@ -38,7 +38,7 @@ double OfficeMgr::Gain(int count) {
     double paid = amount;
     if (DoubleRVMgr::Instance().InUse()) paid *= kDoubleIncomeMul;
     paid *= OfflineMgr::Instance().Profit();
-    CurrencyMgr::Instance().AddCoin(paid);
+    CurrencyMgr::Instance().AddSales(paid);
     return amount;
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/LocalSave.h"
 #include "framework/core/CurrencyMgr.h"
-#include "framework/core/Launch.h"
 #include "framework/core/MyEventManager.h"
 #include "framework/core/SaveKey.h"
 #include "framework/data/WorldRecords.h"
@@ -40,7 +39,6 @@ void WorldInfo::Unlock() {
     if (m_isUnlock || !purse || !CanUnlock()) return;
     purse->MinusCoin(GetCost());
     SetIsUnlock(true);
-    Launch::SaveInPlay();
 }
 
 }  // namespace ham
