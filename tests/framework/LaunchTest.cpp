@@ -92,6 +92,7 @@ TEST(Launch, SavesOnLeavingTheScreenAndEveryTwentySecondsOfPlay) {
         Send::RegisterMsg(SaveData, &spy, [&] { CurrencyMgr::Instance().SetDiamond(++saves); });
         leave(App::Current());
         EXPECT_EQ(spy.Take(), messages);
+        ASSERT_TRUE(game.AwaitDisk());
         game.KillAndRestart();
         EXPECT_EQ(CurrencyMgr::Instance().Diamond(), saves);
     }

@@ -92,6 +92,7 @@ TEST(KillInFront, CostsAFreshStartNoMoreThanItsLastTwentySecondsOfPlay) {
     ASSERT_GT(saved.at, 0);
     EXPECT_LE(game.SecondsPlayed() - saved.at, kSaveInterval + 1);
 
+    ASSERT_TRUE(game.AwaitDisk());
     game.KillAndRestart();
     EXPECT_FALSE(TutorialMgr::Instance().InBaseTutorial());
     std::vector<int> loaded;

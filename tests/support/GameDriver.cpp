@@ -118,14 +118,14 @@ void GameDriver::Launch() {
     });
     Screen::Instance().size = m_setup.screen;
 
-    // Heard after the managers have written what they hold, so just as the store takes it.
+    // Taken once every other listener has written what it holds, just as the store takes it.
     m_given.content.reset();
-    m_given.isWatched = false;
     if (m_setup.scene.empty()) return;
-    Send::RegisterMsg(SendType::StartBattle, &m_given, [this] {
-        if (std::exchange(m_given.isWatched, true)) return;
-        Send::RegisterMsg(SendType::SaveData, &m_given,
-                          [this] { m_given.content = Prefs::Instance().ToJson(); });
+    Send::RegisterMsg(SendType::SaveData, &m_given, [this] {
+        Send::RegisterMsg(SendType::SaveData, &m_lastToHear, [this] {
+            m_given.content = Prefs::Instance().ToJson();
+            Send::UnregisterAll(&m_lastToHear);
+        });
     });
 }
 

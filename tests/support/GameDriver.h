@@ -192,7 +192,6 @@ private:
     /// The content of this run's last save, as the store took it.
     struct GivenSave : Tracked {
         std::optional<std::string> content;
-        bool isWatched = false;
     };
 
     std::string PrepareAssets();
@@ -219,6 +218,9 @@ private:
     double m_secondsPlayed = 0;
     std::unique_ptr<App> m_app;
     GivenSave m_given;
+    /// Hears each save once more, after all others.
+    struct LastToHear : Tracked {};
+    LastToHear m_lastToHear;
 };
 
 }  // namespace ham
