@@ -29,7 +29,7 @@ CurrencyInfo::CurrencyInfo(int worldID)
     : m_worldID(worldID), m_saveKey(Util::GetSaveKey(GOLD, worldID)), m_gold(LoadGold(m_saveKey)) {}
 
 void CurrencyInfo::SetGold(double value) {
-    Store(value, false);
+    Store(value, /*isSale=*/false);
 }
 
 void CurrencyInfo::Store(double value, bool isSale) {

@@ -40,7 +40,7 @@ void CurrencyMgr::AddCoin(double value) {
 }
 
 void CurrencyMgr::AddSales(double value) {
-    if (CurrencyInfo* purse = GetInfo(CurWorldID())) purse->AddCoin(value, true);
+    if (CurrencyInfo* purse = GetInfo(CurWorldID())) purse->AddCoin(value, /*isSale=*/true);
 }
 
 void CurrencyMgr::MinusCoin(double value) {
