@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 
-/// The game's typed access to the preference store. Only the two saves touch storage.
+/// The game's typed access to the preference store. Only the saves touch storage.
 namespace ham::LocalSave {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -45,6 +45,8 @@ bool HasKey(std::string_view key);
 void SaveAll();
 /// Takes the store as it stands and writes it out on another thread, so that play does not wait.
 void SaveInBackground();
+/// Writes the store out from a crash, on whatever thread it came, waiting for no other write.
+void SaveAtCrash();
 void DeleteAll();
 
 }  // namespace ham::LocalSave

@@ -129,6 +129,8 @@ void GameDriver::Start() {
 }
 
 void GameDriver::OnLog(LogLevel level, std::string_view line) {
+    // The store's writer logs from a thread of its own.
+    const std::lock_guard lock{m_logMutex};
     const bool first = m_log[std::string(line)]++ == 0;
     if (level != LogLevel::Error) return;
 
@@ -140,6 +142,7 @@ void GameDriver::OnLog(LogLevel level, std::string_view line) {
 }
 
 int GameDriver::CountLog(std::string_view piece) const {
+    const std::lock_guard lock{m_logMutex};
     int count = 0;
     for (const auto& [line, times] : m_log) {
         if (line.find(piece) != std::string::npos) count += times;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
@@ -172,7 +173,10 @@ public:
 
     // The log
 
-    void ExpectError(std::string piece) { m_expected.push_back({std::move(piece)}); }
+    void ExpectError(std::string piece) {
+        const std::lock_guard lock{m_logMutex};
+        m_expected.push_back({std::move(piece)});
+    }
     /// How many lines of any level have held `piece`, over all starts.
     int CountLog(std::string_view piece) const;
 
@@ -203,6 +207,8 @@ private:
     /// Each distinct line with how often it came.
     std::map<std::string, int, std::less<>> m_log;
     std::vector<ExpectedError> m_expected;
+    /// Guards the two above.
+    mutable std::mutex m_logMutex;
     Vec2 m_finger{0};
     std::function<void()> m_watch;
     double m_secondsPlayed = 0;
