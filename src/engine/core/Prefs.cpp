@@ -1,6 +1,8 @@
 #include "engine/core/Prefs.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -118,6 +120,10 @@ public:
 private:
     // The two locks are taken in one order: the content, then the files.
     void WriteAll() {
+        // Woken at a normal priority, the writer would take the processor from the frame that woke
+        // it, and on a busy machine that frame then waits for others too. It needs little of it.
+        const sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
         while (true) {
             std::string content;
             std::unique_lock files{m_files, std::defer_lock};
