@@ -170,10 +170,11 @@ bool Prefs::LoadUnplaced() {
     const auto text = ReadFile(fresh);
     if (!text || !FromJson(*text)) return false;
     Log::Warning("Loaded the save that was being put in place");
-    if (Exists(save)) {
-        // A damaged save must not take the place of the last good one.
-        IsSave(ReadFile(save)) ? rename(save.c_str(), (m_folder + kLastGoodFile).c_str())
-                               : SetAside(save);
+    // A damaged save must not take the place of the last good one.
+    if (IsSave(ReadFile(save))) {
+        rename(save.c_str(), (m_folder + kLastGoodFile).c_str());
+    } else if (Exists(save)) {
+        SetAside(save);
     }
     rename(fresh.c_str(), save.c_str());
     return true;
