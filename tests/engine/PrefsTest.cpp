@@ -66,6 +66,11 @@ TEST_F(Store, AFailedFlushLeavesTheOldSaveWhole) {
     game.ExpectError("No space left");
     Prefs::Instance().SetInt("Level", 2);
     EXPECT_FALSE(Prefs::Instance().Flush());
+
+    // The writer logs its failure from its own thread, while the game may read the log.
+    fs::create_symlink("/dev/full", file + ".new");
+    Prefs::Instance().FlushInBackground();
+    EXPECT_GE(game.CountLog("No space left"), 1);
     game.KillAndRestart();
     EXPECT_EQ(Prefs::Instance().GetInt("Level"), 1);
 }
