@@ -1,5 +1,7 @@
 #include "framework/core/Send.h"
 
+#include <utility>
+
 namespace ham {
 
 void Send::UnregisterAll(const Tracked* owner) {
@@ -14,6 +16,15 @@ size_t Send::HandlerCount() {
 
 Send::Listening& Send::Listeners(SendType type) {
     return Instance().m_broadcastTable[static_cast<size_t>(type)];
+}
+
+Send::Batch::~Batch() noexcept(false) {
+    Send& bus = Instance();
+    if (--bus.m_batches > 0) return;
+    std::vector<std::function<void()>> held = std::exchange(bus.m_held, {});
+    // A payment that failed half made is news to no one.
+    if (std::uncaught_exceptions() > m_unwinding) return;
+    for (const std::function<void()>& send : held) send();
 }
 
 void Send::Deliver(SendType type, const Payload& payload) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Signal.h"
@@ -29,9 +31,28 @@ public:
 
     template <class... Values>
     static void SendMsg(SendType type, const Values&... values) {
+        if (Instance().m_batches > 0) {
+            Instance().m_held.emplace_back([type, values...] { SendMsg(type, values...); });
+            return;
+        }
         const std::array<Payload::Item, sizeof...(Values)> items{Payload::Item{values}...};
         Deliver(type, Payload{items});
     }
+
+    /// Holds back every message while it lives, and then sends them in the order they came. A
+    /// payment makes all of its changes inside one, so that whatever a listener does, even bring
+    /// the game down, finds the payment either whole or not begun. The outermost of nested
+    /// batches sends; what the listeners send in their turn goes out at once, as usual.
+    class Batch {
+    public:
+        Batch() { ++Instance().m_batches; }
+        ~Batch() noexcept(false);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        int m_unwinding = std::uncaught_exceptions();
+    };
 
     static size_t HandlerCount();
 
@@ -42,6 +63,8 @@ private:
     static void Deliver(SendType type, const Payload& payload);
 
     std::array<Listening, static_cast<size_t>(kLastSendType) + 1> m_broadcastTable;
+    int m_batches = 0;
+    std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace ham
