@@ -42,11 +42,11 @@ MissionWorldGroup& Missions() {
 /// All that a payment may take, give or mark as done.
 struct Holdings {
     double coins = CurrencyMgr::Instance().GetCoinWithWorld(1);
-    /// What the plant sells while the player taps.
-    double sales = Income() * 2 + 1;
     int diamonds = Diamonds();
     int tickets = NoAdsMgr::Instance().ADTicketCount();
     bool noAds = NoAdsMgr::Instance().IsRemoveAllAD();
+    std::vector<bool> offlineProducts{OfflineMgr::Instance().OfflineManager(),
+                                      OfflineMgr::Instance().MarketingExpert()};
     std::vector<int> levels = [] {
         std::vector<int> levels;
         for (const Ware& ware : ListWares()) levels.push_back(ware.level);
@@ -79,27 +79,19 @@ struct Holdings {
     std::vector<int64_t> doubleIncome{DoubleRVMgr::Instance().doubleRvTime(),
                                       DoubleRVMgr::Instance().DoubleRvCount()};
 
-    bool operator==(const Holdings& other) const {
-        const auto rest = [](const Holdings& held) {
-            return std::tie(held.diamonds, held.tickets, held.noAds, held.levels, held.copies,
-                            held.positions, held.managerTutorial, held.chests, held.signDay,
-                            held.canSign, held.order, held.missions, held.research, held.offered,
-                            held.doubleIncome);
-        };
-        return std::abs(coins - other.coins) <= std::max(sales, other.sales) &&
-               rest(*this) == rest(other);
-    }
+    // The runs are alike up to the crash, and the plant sells nothing in a payment's few frames.
+    bool operator==(const Holdings&) const = default;
 };
 
 void PrintTo(const Holdings& held, std::ostream* out) {
     *out << fmt::format(
-        "{:.0f} coins, {} diamonds, {} tickets, no ads {}, levels {}, {} copies, {} positions, "
-        "manager tutorial {}, chests {}, signed {} and {}, order {}, missions {}, research {}, "
-        "{} offered, double income {}",
-        held.coins, held.diamonds, held.tickets, held.noAds, held.levels, held.copies,
-        held.positions, static_cast<int>(held.managerTutorial), held.chests, held.signDay,
-        held.canSign ? "can sign" : "cannot sign", held.order, held.missions, held.research,
-        held.offered, held.doubleIncome);
+        "{:.0f} coins, {} diamonds, {} tickets, no ads {}, offline products {}, levels {}, "
+        "{} copies, {} positions, manager tutorial {}, chests {}, signed {} and {}, order {}, "
+        "missions {}, research {}, {} offered, double income {}",
+        held.coins, held.diamonds, held.tickets, held.noAds, held.offlineProducts, held.levels,
+        held.copies, held.positions, static_cast<int>(held.managerTutorial), held.chests,
+        held.signDay, held.canSign ? "can sign" : "cannot sign", held.order, held.missions,
+        held.research, held.offered, held.doubleIncome);
 }
 
 GameSetup WithTickets(GameSetup setup) {
@@ -194,6 +186,9 @@ const Payment kPayments[] = {
      [](GameDriver& game) { game.Tap<SignWindow>("Root/bg/Btn_ADS"); }},
     {"the offline income", AfterTutorial(), [](GameDriver& game) { game.RestartAfter(5h); },
      [](GameDriver& game) { game.Tap<OfflineWindow>("Root/bg/bg01/Btn_OK"); }},
+    {"the offline income doubled", WithTickets(AfterTutorial()),
+     [](GameDriver& game) { game.RestartAfter(5h); },
+     [](GameDriver& game) { game.Tap<OfflineWindow>("Root/bg/bg01/Btn_ADS"); }},
     {"the aircraft's reward", WithTickets(AfterTutorial()),
      [](GameDriver& game) {
          game.PressKey('f');
@@ -219,6 +214,12 @@ const Payment kPayments[] = {
      [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradadticket1"); }},
     {"a week without ads bought", AfterTutorial(), Nothing,
      [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradnoads7"); }},
+    {"no ads for good bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradremoveadsplus"); }},
+    {"the offline manager bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradofflinemanager"); }},
+    {"the marketing expert bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradmarketingexpert"); }},
 };
 
 /// What the disk holds when the game starts again.

@@ -21,9 +21,7 @@ Send::Listening& Send::Listeners(SendType type) {
 Send::Batch::~Batch() noexcept(false) {
     Send& bus = Instance();
     if (--bus.m_batches > 0) return;
-    std::vector<std::function<void()>> held = std::exchange(bus.m_held, {});
-    // A payment that failed half made is news to no one.
-    if (std::uncaught_exceptions() > m_unwinding) return;
+    const std::vector<std::function<void()>> held = std::exchange(bus.m_held, {});
     for (const std::function<void()>& send : held) send();
 }
 

@@ -46,12 +46,10 @@ public:
     class Batch {
     public:
         Batch() { ++Instance().m_batches; }
+        /// A listener that throws stops the sending, and the error reaches the payer.
         ~Batch() noexcept(false);
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
-
-    private:
-        int m_unwinding = std::uncaught_exceptions();
     };
 
     static size_t HandlerCount();
