@@ -11,8 +11,9 @@
 
 namespace ham {
 
-/// The message bus. Delivery is synchronous and in the order of registration. A handler takes a
-/// `const Payload&` or nothing, and goes with its owner, which derives from Tracked.
+/// The message bus. Delivery is synchronous, unless a Batch holds it back, and in the order of
+/// registration. A handler takes a `const Payload&` or nothing, and goes with its owner, which
+/// derives from Tracked.
 class Send : public Singleton<Send> {
 public:
     /// `handler` is a method of `owner`, which is registered only once, or any callable.
