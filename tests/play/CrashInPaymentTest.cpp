@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
+
 #include <gmock/gmock.h>
+#include <cctype>
 
 #include "monetisation/ads/InterADWindow.h"
 #include "monetisation/ads/MyAdManager.h"
@@ -98,7 +100,8 @@ GameSetup WithTickets(GameSetup setup) {
     return setup.With("AD_TICKET_COUNT_KEY", 3);
 }
 
-/// A reward for an ad, paid for with a ticket.
+/// A reward for an ad, paid for with a ticket, as the rows' free upgrade and the windows that have
+/// no control here ask for it.
 void ForAd(AdType type, std::function<void()> reward) {
     MyAdManager::Instance().ShowRewardAD(type, std::move(reward));
 }
@@ -222,18 +225,13 @@ const Payment kPayments[] = {
      [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradmarketingexpert"); }},
 };
 
-/// What the disk holds when the game starts again.
-Holdings OnRestart(GameDriver& game) {
-    game.KillAndRestart();
-    return {};
-}
-
 class CrashInPayment : public testing::TestWithParam<Payment> {};
 
 TEST_P(CrashInPayment, LeavesItWholeOrUndoneAtEachOfItsMessages) {
     const Payment& payment = GetParam();
     std::optional<Holdings> undone, whole;
     int messages = 0;
+    // What the disk holds after a crash just before the payment, and one just after it.
     {
         GameDriver game{payment.setup};
         payment.prepare(game);
@@ -258,11 +256,12 @@ TEST_P(CrashInPayment, LeavesItWholeOrUndoneAtEachOfItsMessages) {
         payment.pay(game);
         ASSERT_TRUE(game.HasCrashed());
         const SendType at = *game.CrashedOn();
-        const Holdings found = OnRestart(game);
+        game.KillAndRestart();
+        const Holdings found;
         EXPECT_TRUE(found == *undone || found == *whole)
-            << "At message " << nth << " of " << messages << ", "
-            << "the message " << static_cast<int>(at) << ", the disk held "
-            << testing::PrintToString(found) << "\nUndone: " << testing::PrintToString(*undone)
+            << "At message " << nth << " of " << messages << ", the message "
+            << static_cast<int>(at) << ", the disk held " << testing::PrintToString(found)
+            << "\nUndone: " << testing::PrintToString(*undone)
             << "\nWhole: " << testing::PrintToString(*whole);
     }
 }
