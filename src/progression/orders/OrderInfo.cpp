@@ -87,12 +87,15 @@ void OrderInfo::AddBrick(int count) {
 
 void OrderInfo::GetReward() {
     if (State() != OrderState::Done) return;
-    const int paid = TargetReward();
-    m_orderTimes.Add(1);
-    CurrencyMgr::Instance().AddDiamond(paid);
-    RandomOrder();
-    Send::SendMsg(SendType::OrderComplete, paid);
-    ReportMissionCount(MissionType::CompleteOrder, 1, m_worldID);
+    {
+        const Send::Batch batch;
+        const int paid = TargetReward();
+        m_orderTimes.Add(1);
+        CurrencyMgr::Instance().AddDiamond(paid);
+        RandomOrder();
+        Send::SendMsg(SendType::OrderComplete, paid);
+        ReportMissionCount(MissionType::CompleteOrder, 1, m_worldID);
+    }
     Launch::SaveInPlay();
 }
 
@@ -121,6 +124,7 @@ void OrderInfo::RandomOrder() {
 void OrderInfo::DiamondRandom() {
     CurrencyMgr& wallet = CurrencyMgr::Instance();
     if (wallet.Diamond() < OrderMgr::REFRESH_COST) return;
+    const Send::Batch batch;
     wallet.MinusDiamond(OrderMgr::REFRESH_COST);
     RandomOrder();
 }
