@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "monetisation/ads/NoAdsMgr.h"
 #include "progression/Fixtures.h"
 #include "progression/chests/ChestInfo.h"
 #include "progression/chests/ChestMgr.h"
@@ -149,12 +150,8 @@ TEST(DamagedSave, WhatPlayWroteLoadsAsWritten) {
              for (int i = 0; i < 6; ++i) StayAway(game, 12h);
          },
          offer},
-        {"an offer earned in the richest world, read in another", RichSecondWorld(),
-         [](GameDriver& game) {
-             StayAway(game, 2h);
-             WorldMgr::Instance().ChangeWorld(1);
-         },
-         offer},
+        {"ten hours paid in the richest world", RichSecondWorld().With("OfflineManager", 1),
+         [](GameDriver& game) { StayAway(game, 12h); }, offer},
         {"the richest chest, left hidden", RichSecondWorld().With("Diamond", 150),
          [](GameDriver&) {
              ChestInfo& chest = *ChestMgr::Instance().GetInfo(ChestRarity::Legendary);
@@ -224,6 +221,7 @@ TEST(DamagedSave, AbsurdAmountsAreHeld) {
         card.AddEXP(120);
         return static_cast<double>(card.Exp());
     };
+    const auto tickets = [] { return static_cast<double>(NoAdsMgr::Instance().ADTicketCount()); };
     const auto coins = [] { return Coins(); };
     const auto copies = [] { return static_cast<double>(CopiesOwned()); };
     const auto pile = [] {
@@ -276,6 +274,8 @@ TEST(DamagedSave, AbsurdAmountsAreHeld) {
          true},
         {fullCard, "MGR_CARD_CUR_EXP_KEY_1001", std::numeric_limits<int>::max(),
          experienceAfterAChest, kBillion, kMostInt, true},
+        {AfterTutorial(), "AD_TICKET_COUNT_KEY", std::numeric_limits<int>::max(), tickets, kBillion,
+         kMostInt, true},
         {AfterTutorial(), "CHEST_HIDDEN_REWARDS_KEY", "Cash 0 1e308", coins, 1, kBillion, true},
         {AfterTutorial(), "CHEST_HIDDEN_REWARDS_KEY", "Manager 2001 1e12", copies, 120, 120, true},
         // Its forklifts' loads put back on a full pile of 510.
