@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,16 @@ void SetDate(std::string_view key, DateTime date);
 /// A saved amount held to `most`, all that play can reach; more comes only from a damaged save,
 /// which is logged as a warning under `key`.
 double HeldTo(std::string_view key, double amount, double most);
+template <std::integral T>
+T HeldTo(std::string_view key, T amount, T most) {
+    return amount <= most ? amount
+                          : static_cast<T>(HeldTo(key, static_cast<double>(amount),
+                                                  static_cast<double>(most)));
+}
+
+/// The most that a saved count or balance holds, however long it is played: half of what an int
+/// takes, so that whatever play adds to it at once still fits.
+inline constexpr int kMostCount = std::numeric_limits<int>::max() / 2;
 
 bool HasKey(std::string_view key);
 /// Writes the store out before it returns.
