@@ -1,7 +1,6 @@
 #include "framework/core/CurrencyMgr.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/LocalSave.h"
 #include "framework/core/Launch.h"
@@ -15,6 +14,12 @@ namespace {
 
 constexpr const char* DIAMOND_KEY = "Diamond";
 
+/// No change moves a balance further than the most it holds, so a sum cannot overflow before it is
+/// held.
+long long AsChange(long long value) {
+    return std::clamp<long long>(value, -LocalSave::kMostCount, LocalSave::kMostCount);
+}
+
 int CurWorldID() {
     return WorldMgr::Instance().CurWorldID();
 }
@@ -22,7 +27,8 @@ int CurWorldID() {
 }  // namespace
 
 void CurrencyMgr::Init() {
-    m_diamond = std::max(LocalSave::GetInt(DIAMOND_KEY, 0), 0);
+    m_diamond = LocalSave::HeldTo(DIAMOND_KEY, std::max(LocalSave::GetInt(DIAMOND_KEY, 0), 0),
+                                  LocalSave::kMostCount);
     m_infoDic.Build();
     Send::RegisterMsg(SendType::GoToMissionTarget, this, [](const Payload& mission) {
         if (mission.Get<MissionType>(0) == MissionType::UseTimeAcc) {
@@ -52,8 +58,16 @@ double CurrencyMgr::GetCoinWithWorld(int worldID) {
     return purse ? purse->Gold() : 0;
 }
 
+void CurrencyMgr::AddDiamond(long long value) {
+    SetDiamond(m_diamond + AsChange(value));
+}
+
+void CurrencyMgr::MinusDiamond(long long value) {
+    SetDiamond(m_diamond - AsChange(value));
+}
+
 void CurrencyMgr::SetDiamond(long long value) {
-    m_diamond = static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+    m_diamond = static_cast<int>(std::clamp<long long>(value, 0, LocalSave::kMostCount));
     LocalSave::SetInt(DIAMOND_KEY, m_diamond);
     Launch::AskForSave();
     Send::SendMsg(SendType::DiamondChange);

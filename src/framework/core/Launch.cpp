@@ -49,7 +49,7 @@ namespace {
 /// A kill or a dead battery while the game is in front costs at most this much play.
 constexpr double kSaveInterval = 20;
 
-/// When the store was last written out, in real seconds of this run, and whether something has
+/// When the store was last written out, in steady seconds of this run, and whether something has
 /// been paid since.
 struct LastSave : Singleton<LastSave> {
     double at = 0;
@@ -61,7 +61,7 @@ void Save(void (&writeOut)()) {
     Send::SendMsg(SendType::SaveData);
     writeOut();
     LastSave& last = LastSave::Instance();
-    last.at = Time::RealNow();
+    last.at = Time::SteadyNow();
     last.asked = false;
 }
 
@@ -157,7 +157,7 @@ void Launch::OnUpdate() {
 void Launch::OnLateUpdate() {
     if (BattleMgr::Instance().State() != BattleState::Game) return;
     const LastSave& last = LastSave::Instance();
-    if (last.asked || Time::RealNow() - last.at >= kSaveInterval) SaveInPlay();
+    if (last.asked || Time::SteadyNow() - last.at >= kSaveInterval) SaveInPlay();
 }
 
 void Launch::OnAppEvent(AppEvent event) {
