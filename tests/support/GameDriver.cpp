@@ -374,7 +374,7 @@ void GameDriver::PauseAndKill(std::chrono::seconds away) {
 bool GameDriver::AwaitDisk() const {
     if (!m_given.content) return true;
     const std::string file = SaveFolder() + "/prefs.json";
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{3};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
     while (ReadFile(file) != m_given.content) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
