@@ -51,8 +51,8 @@ Box ToPixels(const Box& device) {
 
 }  // namespace
 
+// Small enough to travel in registers.
 struct UiSystem::Sight {
-    std::vector<UiSighting>* into;
     /// What a press here goes to.
     uint64_t target = 0;
     /// Within a subtree that takes no presses.
@@ -173,13 +173,14 @@ void UiSystem::Sightings(std::vector<UiSighting>& into) {
         if (canvas->Families() & kWorldCanvasFamily) continue;
         if (const auto placement = canvas->Place()) {
             Node& node = *canvas->GetNode();
-            SightNode(node, *placement, Rect::BoxOf(&node), {&into});
+            SightNode(node, *placement, Rect::BoxOf(&node), {}, into);
         }
     }
 }
 
 // Walks as ProbeNode does, but asks each element whether it stops the pointer at its middle.
-void UiSystem::SightNode(Node& node, UiPlacement placement, Box box, Sight sight) {
+void UiSystem::SightNode(Node& node, UiPlacement placement, Box box, Sight sight,
+                         std::vector<UiSighting>& into) {
     if (const Raycaster* raycaster = FindOn<Raycaster>(node);
         raycaster && !raycaster->IsRunning()) {
         return;
@@ -203,10 +204,10 @@ void UiSystem::SightNode(Node& node, UiPlacement placement, Box box, Sight sight
 
     if (catches) {
         const Box shown = placement.Project(box).Within(placement.clip);
-        if (!shown.IsEmpty()) sight.into->push_back({node.Serial(), sight.target, ToPixels(shown)});
+        if (!shown.IsEmpty()) into.push_back({node.Serial(), sight.target, ToPixels(shown)});
     }
     for (Node* child : node.Children()) {
-        if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box, sight);
+        if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box, sight, into);
     }
 }
 
