@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/core/Screen.h"
 #include "engine/ui/UiSystem.h"
 
 #include "framework/ui/MainWindow.h"
@@ -111,7 +112,8 @@ TEST(HastyTaps, ADoubleTapOnTheWorldsCloseOnlyCloses) {
 TEST(HastyTaps, APressOnTheFrameASheetAppearsLeavesItOpen) {
     GameDriver game{AfterTutorial()};
     WindowMgr::OpenWindow<MachineUpgradeWindow>();
-    ExpectOnlyALaterTapActs(game, Vec2{270, 880});
+    // Below the sheet, where a tap closes it.
+    ExpectOnlyALaterTapActs(game, Screen::Instance().size * Vec2(0.5f, 0.92f));
     EXPECT_FALSE(game.IsOpen<MachineUpgradeWindow>());
 }
 
