@@ -84,6 +84,10 @@ void SaveInBackground() {
     Prefs::Instance().FlushInBackground();
 }
 
+void SaveAtCrash() {
+    Prefs::Instance().FlushAtCrash();
+}
+
 void DeleteAll() {
     Prefs::Instance().DeleteAll();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Clock.h"
 
-/// The game's typed access to the preference store. Only the two saves touch storage.
+/// The game's typed access to the preference store. Only the saves touch storage.
 namespace ham::LocalSave {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -39,12 +41,24 @@ void SetDate(std::string_view key, DateTime date);
 /// A saved amount held to `most`, all that play can reach; more comes only from a damaged save,
 /// which is logged as a warning under `key`.
 double HeldTo(std::string_view key, double amount, double most);
+template <std::integral T>
+T HeldTo(std::string_view key, T amount, T most) {
+    return amount <= most ? amount
+                          : static_cast<T>(HeldTo(key, static_cast<double>(amount),
+                                                  static_cast<double>(most)));
+}
+
+/// The most that a saved count or balance holds, however long it is played: half of what an int
+/// takes, so that whatever play adds to it at once still fits.
+inline constexpr int kMostCount = std::numeric_limits<int>::max() / 2;
 
 bool HasKey(std::string_view key);
 /// Writes the store out before it returns.
 void SaveAll();
 /// Takes the store as it stands and writes it out on another thread, so that play does not wait.
 void SaveInBackground();
+/// Writes the store out from a crash, on whatever thread it came, waiting for no other write.
+void SaveAtCrash();
 void DeleteAll();
 
 }  // namespace ham::LocalSave

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -10,20 +9,21 @@
 namespace ham {
 
 /// A whole number that is written through to the store and stays within its range, whatever the
-/// store holds and whatever is added to it.
+/// store holds and whatever is added to it. A stored one above the range is logged as held.
 class SavedInt {
 public:
     struct Range {
         int fallback = 0;
         int min = 0;
-        int max = std::numeric_limits<int>::max();
+        int max = LocalSave::kMostCount;
     };
 
     explicit SavedInt(std::string key) : SavedInt(std::move(key), Range{}) {}
     SavedInt(std::string key, Range range)
         : m_key(std::move(key)),
           m_range(range),
-          m_value(Clamp(LocalSave::GetInt(m_key, range.fallback))) {}
+          m_value(Clamp(
+              LocalSave::HeldTo(m_key, LocalSave::GetInt(m_key, range.fallback), range.max))) {}
 
     int Get() const { return m_value; }
 

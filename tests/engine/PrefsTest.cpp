@@ -1,12 +1,14 @@
 #include "engine/core/Prefs.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
@@ -64,6 +66,11 @@ TEST_F(Store, AFailedFlushLeavesTheOldSaveWhole) {
     game.ExpectError("No space left");
     Prefs::Instance().SetInt("Level", 2);
     EXPECT_FALSE(Prefs::Instance().Flush());
+
+    // The writer logs its failure from its own thread, while the game may read the log.
+    fs::create_symlink("/dev/full", file + ".new");
+    Prefs::Instance().FlushInBackground();
+    EXPECT_GE(game.CountLog("No space left"), 1);
     game.KillAndRestart();
     EXPECT_EQ(Prefs::Instance().GetInt("Level"), 1);
 }
@@ -111,7 +118,8 @@ TEST_F(Store, LoadsTheNewestWholeSaveThatAKillLeft) {
         int level;
     } cases[] = {
         {"writing", save(2), save(1), cutShort, 2},
-        {"before the renames", save(2), save(1), save(3), 2},
+        {"before the renames", save(2), save(1), save(3), 3},
+        {"before the renames, beside a damaged save", "{\"ints\"", save(1), save(3), 3},
         {"between the renames", {}, save(2), save(3), 3},
         {"between the renames of the first save", {}, {}, save(3), 3},
         {"between the renames, with the new save cut short", {}, save(2), cutShort, 2},
@@ -135,6 +143,40 @@ TEST_F(Store, LoadsTheNewestWholeSaveThatAKillLeft) {
     }
 }
 
+/// A disk on which the first sync of a file takes a while. It notes the level of every save synced.
+struct SlowDisk {
+    SlowDisk() {
+        levels.clear();
+        slow = true;
+        Prefs::Instance().syncFile = Sync;
+    }
+    ~SlowDisk() { Prefs::Instance().syncFile = ::fsync; }
+
+    static int Sync(int descriptor) {
+        struct stat info {};
+        if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+            // The store writes through a descriptor that cannot read.
+            Prefs read;
+            read.FromJson(ReadFile(fmt::format("/proc/self/fd/{}", descriptor)).value_or(""));
+            {
+                const std::lock_guard lock{mutex};
+                levels.push_back(read.GetInt("Level"));
+            }
+            if (slow.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        }
+        return fsync(descriptor);
+    }
+
+    static std::vector<int> Levels() {
+        const std::lock_guard lock{mutex};
+        return levels;
+    }
+
+    static inline std::mutex mutex;
+    static inline std::vector<int> levels;
+    static inline std::atomic<bool> slow;
+};
+
 TEST_F(Store, WritesInTheBackgroundWithoutEverGoingBackToAnOlderSave) {
     constexpr int kSaves = 300;
     Prefs& prefs = Prefs::Instance();
@@ -148,20 +190,32 @@ TEST_F(Store, WritesInTheBackgroundWithoutEverGoingBackToAnOlderSave) {
                       std::string::npos);
         }
     }
+
+    // A flush drops the background save that waits, as it would put an older save in place.
+    const SlowDisk disk;
     prefs.SetInt("Level", kSaves + 1);
     prefs.FlushInBackground();
+    while (disk.Levels().empty()) std::this_thread::yield();
     prefs.SetInt("Level", kSaves + 2);
+    prefs.FlushInBackground();
+    Save(kSaves + 3);
     game.KillAndRestart();
-    EXPECT_EQ(Prefs::Instance().GetInt("Level"), kSaves + 1);
+    EXPECT_EQ(Prefs::Instance().GetInt("Level"), kSaves + 3);
+    EXPECT_THAT(disk.Levels(), testing::ElementsAre(kSaves + 1, kSaves + 3));
 }
 
 TEST_F(Store, OnlyOneCopyHoldsTheFolder) {
+    const TempFolder home;
+    const std::string folder = home.Path() + "/hamworks";
     {
-        const SaveLock first{game.SaveFolder()};
+        const SaveLock first{folder};
         EXPECT_FALSE(first.IsHeldElsewhere());
-        EXPECT_TRUE(SaveLock{game.SaveFolder()}.IsHeldElsewhere());
+        EXPECT_TRUE(SaveLock{folder}.IsHeldElsewhere());
+        // The player clears the game's data while it runs.
+        fs::remove_all(folder);
+        EXPECT_TRUE(SaveLock{folder + "/"}.IsHeldElsewhere());
     }
-    EXPECT_FALSE(SaveLock{game.SaveFolder()}.IsHeldElsewhere());
+    EXPECT_FALSE(SaveLock{folder}.IsHeldElsewhere());
 }
 
 constexpr int kKeysPerSave = 200;

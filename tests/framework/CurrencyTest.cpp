@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/LocalSave.h"
 #include "engine/core/Text.h"
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Send.h"
@@ -57,7 +58,7 @@ TEST(Currency, TellsTheMissionsWhatWasAskedForAfterThePurseHasChanged) {
 }
 
 TEST(Currency, DiamondsStopAtBothEnds) {
-    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kMost = LocalSave::kMostCount;
     GameDriver game{AfterTutorial().With("Diamond", 3)};
     Wallet().MinusDiamond(5);
     EXPECT_EQ(Wallet().Diamond(), 0);

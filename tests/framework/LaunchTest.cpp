@@ -97,6 +97,18 @@ TEST(Launch, SavesOnLeavingTheScreenAndEveryTwentySecondsOfPlay) {
     }
 }
 
+// Frame time is cut to a third of a second a frame; the save clock is not.
+TEST(Launch, CountsItsTwentySecondsOnASteadyClockThoughTheFramesStall) {
+    GameDriver game{AfterTutorial()};
+    game.PauseFor({});
+    game.SetFrameTime(2);
+    BusSpy spy{SaveData};
+    game.Step(9);
+    EXPECT_THAT(spy.Take(), IsEmpty());
+    game.Step();
+    EXPECT_THAT(spy.Take(), ElementsAre(Key(SaveData)));
+}
+
 TEST(GameState, AnArmedLoadingWindowReturnsToMainOnceAfterASecond) {
     GameDriver game{AfterTutorial()};
     BusSpy spy{StartBattle};

@@ -79,6 +79,7 @@ TEST(Language, TheSettingsWindowHasRoomForEveryName) {
 
 TEST(Language, LabelsFollowAChangeForAsLongAsTheyLive) {
     GameDriver game{EmptyScene()};
+    const size_t driversOwn = Send::HandlerCount();
     RefLanguage::cacheMap()["Get {0} Cash!"].DE = "Nimm\\n{0}!";
     RefLanguage::cacheMap()["Shop"].DE = "Laden";
     Node* byCode = game.Spawn("Label: {}");
@@ -96,7 +97,7 @@ TEST(Language, LabelsFollowAChangeForAsLongAsTheyLive) {
     game.Step();
     LanguageMgr::Instance().SetCurLang(SystemLanguage::French);
     EXPECT_EQ(game.Text(byTemplate), "Shop");
-    EXPECT_EQ(Send::HandlerCount(), 1u);
+    EXPECT_EQ(Send::HandlerCount(), driversOwn + 1);
 }
 
 TEST(Rating, IsAskedOnceWhateverTheAnswer) {

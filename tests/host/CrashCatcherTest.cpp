@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "base/LocalSave.h"
+#include "engine/core/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Send.h"
 #include "host/DesktopHost.h"
@@ -126,6 +130,61 @@ TEST_F(CrashDeathTest, ASaveThatBreaksOffHalfWayLeavesTheLastGoodOne) {
     };
     EXPECT_EXIT(PlayUntil(crashWithNoRoom, 2), KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(SavedProgress(), 1);
+}
+
+/// Crashes at the first sync of a save on the main thread, or on another.
+template <bool kOnMainThread>
+int CrashingSync(int descriptor) {
+    static std::atomic<bool> crashed = false;
+    if ((gettid() == getpid()) == kOnMainThread && !crashed.exchange(true)) raise(SIGBUS);
+    return fsync(descriptor);
+}
+
+std::atomic<bool> g_syncing = false;
+
+/// A slow disk, which takes 1.2 s to sync a file.
+int SlowSync(int descriptor) {
+    struct stat info {};
+    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+        g_syncing = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds{1200});
+    }
+    return fsync(descriptor);
+}
+
+// The crash save and the one after the game's last words both land before the catcher's patience
+// ends, wherever the crash came.
+TEST_F(CrashDeathTest, TheCrashSaveCompletesWhateverItInterrupts) {
+    const struct {
+        const char* moment;
+        void (*crash)();
+    } cases[] = {
+        {"in a save on the main thread",
+         [] {
+             Prefs::Instance().syncFile = CrashingSync<true>;
+             LocalSave::SaveInBackground();
+             LocalSave::SaveAll();
+         }},
+        {"in a save on the store's own thread",
+         [] {
+             Prefs::Instance().syncFile = CrashingSync<false>;
+             LocalSave::SaveInBackground();
+             for (;;) pause();
+         }},
+        {"while a save in the background syncs on a slow disk",
+         [] {
+             Prefs::Instance().syncFile = SlowSync;
+             LocalSave::SaveInBackground();
+             while (!g_syncing) std::this_thread::yield();
+             raise(SIGBUS);
+         }},
+    };
+    for (const auto& [moment, crash] : cases) {
+        SCOPED_TRACE(moment);
+        EXPECT_EXIT(PlayUntil(crash, 1, [] { LocalSave::SetInt("Progress", 2); }),
+                    KilledBySignal(SIGBUS), ":CarshCallBack");
+        EXPECT_EQ(SavedProgress(), 2);
+    }
 }
 
 void CrashWith(const CrashCatcher::LastWords& lastWords) {

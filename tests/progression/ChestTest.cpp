@@ -1,7 +1,3 @@
-#include <optional>
-
-#include "engine/services/PluginBridge.h"
-#include "engine/services/Services.h"
 #include "framework/ui/MainWindow.h"
 #include "progression/Fixtures.h"
 #include "progression/chests/ChestMgr.h"
@@ -63,22 +59,6 @@ TEST(Chests, ASpentChestIsPaidInFullAndOnce) {
     EXPECT_EQ(CopiesOwned(), 36);
 }
 
-/// A listener with a fault that brings the game down the first time its message goes out: the
-/// crash catcher saves what it can as the process dies.
-class CrashOnFirst : public Tracked {
-public:
-    explicit CrashOnFirst(SendType type) {
-        Send::RegisterMsg(type, this, [this] {
-            if (std::exchange(m_crashed, true)) return;
-            Services::Current().plugins->called.Emit(CrashPlugin::kOnFatalSignal);
-        });
-    }
-    bool Crashed() const { return m_crashed; }
-
-private:
-    bool m_crashed = false;
-};
-
 TEST(Chests, ARewardIsPaidOnceThoughAListenerOfThePaymentCrashesTheGame) {
     const struct {
         const char* name;
@@ -102,19 +82,19 @@ TEST(Chests, ARewardIsPaidOnceThoughAListenerOfThePaymentCrashesTheGame) {
         Chest(ChestRarity::Rare).OpenChest(true);
         const double coins = std::round(Chests().OpenedRewards().back().RewardCount());
 
-        std::optional<CrashOnFirst> crash;
+        // A listener with a fault brings the game down the first time that message goes out.
         if (revealed) {
-            crash.emplace(crashOn);
-            for (size_t i = 0; i < Chests().OpenedRewards().size() && !crash->Crashed(); ++i) {
+            game.CrashAt(1, crashOn);
+            for (size_t i = 0; i < Chests().OpenedRewards().size() && !game.HasCrashed(); ++i) {
                 game.Tap<ChestWindow>("Root/btnClose");
                 game.Run(2);
             }
         } else {
             game.RestartAfter();
-            crash.emplace(crashOn);
+            game.CrashAt(1, crashOn);
             playOn();
         }
-        ASSERT_TRUE(crash->Crashed());
+        ASSERT_TRUE(game.HasCrashed());
         game.KillAndRestart();
         playOn();
         EXPECT_EQ(CopiesOwned(), 18);

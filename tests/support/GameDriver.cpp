@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/BattleMgr.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/Send.h"
 #include "framework/ui/LoadingWindow.h"
 #include "framework/ui/QJMsgTipWindow.h"
 
@@ -44,6 +45,15 @@ bool AnyWindowMoves() {
 }
 
 }  // namespace
+
+struct GameDriver::Fuse : Tracked {
+    int sent = 0;
+    /// Messages to go before the crash; none while it is not armed.
+    std::optional<int> left;
+    std::optional<SendType> only;
+    bool crashed = false;
+    std::optional<SendType> crashedOn;
+};
 
 std::string ShippedAssets() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
@@ -74,6 +84,7 @@ GameDriver::GameDriver(GameSetup setup)
 }
 
 GameDriver::~GameDriver() {
+    m_fuse.reset();
     m_app.reset();
     for (const ExpectedError& error : m_expected) {
         if (!error.seen) ReportFailure("The expected error never came: " + error.piece);
@@ -107,6 +118,12 @@ void GameDriver::Launch() {
         .log = [this](LogLevel level, std::string_view line) { OnLog(level, line); },
     });
     Screen::Instance().size = m_setup.screen;
+    // Before anything of the game, so as to hear each message first.
+    m_fuse = std::make_unique<Fuse>();
+    for (int type = 1; type <= static_cast<int>(kLastSendType); ++type) {
+        Send::RegisterMsg(static_cast<SendType>(type), m_fuse.get(),
+                          [this, type] { OnMessage(static_cast<SendType>(type)); });
+    }
 }
 
 void GameDriver::Start() {
@@ -122,6 +139,8 @@ void GameDriver::Start() {
 }
 
 void GameDriver::OnLog(LogLevel level, std::string_view line) {
+    // The store's writer logs from a thread of its own.
+    const std::lock_guard lock{m_logMutex};
     const bool first = m_log[std::string(line)]++ == 0;
     if (level != LogLevel::Error) return;
 
@@ -133,6 +152,7 @@ void GameDriver::OnLog(LogLevel level, std::string_view line) {
 }
 
 int GameDriver::CountLog(std::string_view piece) const {
+    const std::lock_guard lock{m_logMutex};
     int count = 0;
     for (const auto& [line, times] : m_log) {
         if (line.find(piece) != std::string::npos) count += times;
@@ -326,8 +346,40 @@ void GameDriver::PauseAndKill(std::chrono::seconds away) {
 }
 
 void GameDriver::CrashAndRestart() {
-    Services::Current().plugins->called.Emit(CrashPlugin::kOnFatalSignal);
+    Crash();
     KillAndRestart();
+}
+
+void GameDriver::Crash() {
+    m_fuse->crashed = true;
+    m_fuse->left.reset();
+    Services::Current().plugins->called.Emit(CrashPlugin::kOnFatalSignal);
+    Prefs::Instance().Abandon();
+}
+
+void GameDriver::CrashAt(int nth, std::optional<SendType> type) {
+    m_fuse->left = nth;
+    m_fuse->only = type;
+}
+
+bool GameDriver::HasCrashed() const {
+    return m_fuse->crashed;
+}
+
+std::optional<SendType> GameDriver::CrashedOn() const {
+    return m_fuse->crashedOn;
+}
+
+int GameDriver::MessagesSent() const {
+    return m_fuse->sent;
+}
+
+void GameDriver::OnMessage(SendType type) {
+    ++m_fuse->sent;
+    if (!m_fuse->left || (m_fuse->only && *m_fuse->only != type)) return;
+    if (--*m_fuse->left > 0) return;
+    m_fuse->crashedOn = type;
+    Crash();
 }
 
 Node* GameDriver::Spawn(const std::string& yaml, Node* parent) {

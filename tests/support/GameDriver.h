@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
@@ -13,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeName.h"
+#include "framework/core/SendType.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
@@ -165,6 +167,19 @@ public:
     void PauseAndKill(std::chrono::seconds away = {});
     /// The crash catcher reports a crash, which has its last words; then the game starts again.
     void CrashAndRestart();
+    /// The crash catcher reports a crash and has its last words, and from then on nothing more
+    /// reaches the disk, though what was running goes on in memory as a dying process may. A
+    /// listener may call it; KillAndRestart then starts again on what the disk holds.
+    void Crash();
+    /// The `nth` message from now on (from 1), of `type` or of any kind, crashes the game as Crash
+    /// does, in a listener that hears it before the game's own ones.
+    void CrashAt(int nth, std::optional<SendType> type = {});
+    /// Whether the game has crashed since it last started.
+    bool HasCrashed() const;
+    /// The message in whose listener it did, if it was one that CrashAt armed.
+    std::optional<SendType> CrashedOn() const;
+    /// The messages of every kind that have gone out since the game last started.
+    int MessagesSent() const;
     const std::string& SaveFolder() const { return m_saveFolder.Path(); }
 
     /// The services: their script, and what they have been asked.
@@ -172,7 +187,10 @@ public:
 
     // The log
 
-    void ExpectError(std::string piece) { m_expected.push_back({std::move(piece)}); }
+    void ExpectError(std::string piece) {
+        const std::lock_guard lock{m_logMutex};
+        m_expected.push_back({std::move(piece)});
+    }
     /// How many lines of any level have held `piece`, over all starts.
     int CountLog(std::string_view piece) const;
 
@@ -180,6 +198,8 @@ public:
     Node* Spawn(const std::string& yaml, Node* parent = nullptr);
 
 private:
+    struct Fuse;
+
     struct ExpectedError {
         std::string piece;
         bool seen = false;
@@ -189,6 +209,7 @@ private:
     void Launch();
     void Start();
     void OnLog(LogLevel level, std::string_view line);
+    void OnMessage(SendType type);
     bool IsOpen(const std::string& window) const;
     Node* Find(const std::string& window, std::string_view path) const;
     bool ExpectTappable(const Node* node) const;
@@ -203,10 +224,14 @@ private:
     /// Each distinct line with how often it came.
     std::map<std::string, int, std::less<>> m_log;
     std::vector<ExpectedError> m_expected;
+    /// Guards the two above.
+    mutable std::mutex m_logMutex;
     Vec2 m_finger{0};
     std::function<void()> m_watch;
     double m_secondsPlayed = 0;
     std::unique_ptr<App> m_app;
+    /// Hears every message of the run; made again at each start.
+    std::unique_ptr<Fuse> m_fuse;
 };
 
 }  // namespace ham

@@ -29,13 +29,13 @@ void CrashCallBack::OnPluginCall(std::string_view method) {
 
 void CrashCallBack::SaveAsOnPause() {
     // The store as it stands goes out first, in case the game hangs while it writes the rest.
-    LocalSave::SaveAll();
+    LocalSave::SaveAtCrash();
     try {
         Scene::Instance().Broadcast(AppEvent::Crash);
     } catch (...) {
         // What the game wrote before it threw is still worth keeping.
     }
-    LocalSave::SaveAll();
+    LocalSave::SaveAtCrash();
 }
 
 }  // namespace ham

@@ -1,6 +1,8 @@
 #include "engine/core/Prefs.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -38,18 +40,34 @@ int OpenFolder(const std::string& folder) {
     return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-bool WriteAndSync(const std::string& path, std::string_view content) {
+/// Gives the open file, or -1 when it could not be written whole.
+int WriteWhole(const std::string& path, std::string_view content) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return false;
+    if (file < 0) return -1;
     while (!content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) break;
         content.remove_prefix(static_cast<size_t>(written));
     }
-    const bool synced = content.empty() && fsync(file) == 0;
-    return close(file) == 0 && synced;
+    if (content.empty()) return file;
+    close(file);
+    return -1;
 }
+
+/// Whether a text is a save, as FromJson takes it.
+bool IsSave(const Json& save) {
+    return std::ranges::all_of(kSections, [&](const char* section) {
+        return save.contains(section) && save[section].is_object();
+    });
+}
+
+bool IsSave(const std::optional<std::string>& text) {
+    return text && IsSave(Json::parse(*text, nullptr, /*allow_exceptions=*/false));
+}
+
+/// Set while this thread is in a step of writing the save files.
+thread_local bool t_inStep = false;
 
 bool SetAside(const std::string& path) {
     std::string aside;
@@ -69,7 +87,7 @@ bool Fits(const Json& number) {
 /// The thread that writes the saves of FlushInBackground.
 class Prefs::Writer {
 public:
-    explicit Writer(const Prefs& prefs) : m_prefs(prefs), m_thread([this] { WriteAll(); }) {}
+    explicit Writer(Prefs& prefs) : m_prefs(prefs), m_thread([this] { WriteAll(); }) {}
 
     /// Writes what still waits, then stops.
     ~Writer() {
@@ -100,22 +118,29 @@ public:
     }
 
 private:
+    // The two locks are taken in one order: the content, then the files.
     void WriteAll() {
-        std::unique_lock lock{m_mutex};
+        // Woken at a normal priority, the writer would take the processor from the frame that woke
+        // it, and on a busy machine that frame then waits for others too. It needs little of it.
+        const sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
         while (true) {
-            m_wake.wait(lock, [this] { return m_waiting || m_stopping; });
-            if (!m_waiting) return;
-            const std::string content = std::move(*m_waiting);
-            m_waiting.reset();
-            // Taken before the content is let go of, so that TakeFiles cannot slip in between.
-            const std::lock_guard files{m_files};
-            lock.unlock();
-            m_prefs.WriteFiles(content);
-            lock.lock();
+            std::string content;
+            std::unique_lock files{m_files, std::defer_lock};
+            {
+                std::unique_lock lock{m_mutex};
+                m_wake.wait(lock, [this] { return m_waiting || m_stopping; });
+                if (!m_waiting) return;
+                content = std::move(*m_waiting);
+                m_waiting.reset();
+                // Taken before the content is let go of, so that TakeFiles cannot slip in between.
+                files.lock();
+            }
+            m_prefs.WriteFiles(content, Writing::Ordinary);
         }
     }
 
-    const Prefs& m_prefs;
+    Prefs& m_prefs;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<std::string> m_waiting;
@@ -131,21 +156,27 @@ Prefs::~Prefs() = default;
 void Prefs::Load(const std::string& folder) {
     m_folder = folder;
     if (folder.empty()) return;
-    const bool isPlaced = Exists(folder + kSaveFile);
-    if (LoadFile(folder + kSaveFile)) return;
-    if (!isPlaced && LoadUnplaced()) return;
+    if (LoadUnplaced() || LoadFile(folder + kSaveFile)) return;
     if (LoadFile(folder + kLastGoodFile)) Log::Warning("Loaded the last good save");
 }
 
-// A save is moved into place after it has been written whole, and the old one aside just before.
-// A run that ends between the two moves leaves the newest save under its temporary name. It is
-// moved on into place, or the next save would write over it before the last good one is replaced.
+// A save is written whole under its temporary name, then the placed one is moved aside and the new
+// one into place. A new file that reads whole is therefore the newest save there is: a run that
+// ended before or between the two moves left it. It is moved on into place, or the next save would
+// write over it before the last good one is replaced.
 bool Prefs::LoadUnplaced() {
     const std::string fresh = m_folder + kNewFile;
+    const std::string save = m_folder + kSaveFile;
     const auto text = ReadFile(fresh);
     if (!text || !FromJson(*text)) return false;
     Log::Warning("Loaded the save that was being put in place");
-    rename(fresh.c_str(), (m_folder + kSaveFile).c_str());
+    // A damaged save must not take the place of the last good one.
+    if (IsSave(ReadFile(save))) {
+        rename(save.c_str(), (m_folder + kLastGoodFile).c_str());
+    } else if (Exists(save)) {
+        SetAside(save);
+    }
+    rename(fresh.c_str(), save.c_str());
     return true;
 }
 
@@ -159,16 +190,38 @@ bool Prefs::LoadFile(const std::string& path) {
 bool Prefs::Flush() {
     std::unique_lock<std::mutex> files;
     if (m_writer) files = m_writer->TakeFiles();
-    return WriteFiles(ToJson());
+    return WriteFiles(ToJson(), Writing::Ordinary);
 }
 
 void Prefs::FlushInBackground() {
-    if (m_folder.empty()) return;
+    if (m_folder.empty() || m_abandoned) return;
     if (!m_writer) m_writer = std::make_unique<Writer>(*this);
     m_writer->Post(ToJson());
 }
 
-bool Prefs::WriteFiles(std::string_view content) const {
+void Prefs::Abandon() {
+    std::unique_lock<std::mutex> files;
+    if (m_writer) files = m_writer->TakeFiles();
+    m_abandoned = true;
+}
+
+bool Prefs::FlushAtCrash() {
+    m_abandoned = true;
+    // A step on another thread is one short call; one on this thread was cut off by the crash.
+    while (m_stepping && !t_inStep) std::this_thread::yield();
+    return WriteFiles(ToJson(), Writing::AtCrash);
+}
+
+template <class Call>
+bool Prefs::Step(Writing writing, Call call) {
+    if (writing == Writing::AtCrash) return call();
+    m_stepping = t_inStep = true;
+    const bool done = !m_abandoned && call();
+    m_stepping = t_inStep = false;
+    return done;
+}
+
+bool Prefs::WriteFiles(std::string_view content, Writing writing) {
     if (m_folder.empty()) return true;
     if (m_blocked) {
         Log::Error("Could not save to {}: an unreadable save is in the way", m_folder);
@@ -179,15 +232,27 @@ bool Prefs::WriteFiles(std::string_view content) const {
     const std::string save = m_folder + kSaveFile;
     const std::string fresh = m_folder + kNewFile;
     const int folder = OpenFolder(m_folder);
+    int file = -1;
+    const bool written =
+        folder >= 0 && Step(writing, [&] { return (file = WriteWhole(fresh, content)) >= 0; });
+    bool whole = written && syncFile.load()(file) == 0;
+    if (written) whole = close(file) == 0 && whole;
     const bool saved =
-        folder >= 0 && WriteAndSync(fresh, content) &&
-        (rename(save.c_str(), (m_folder + kLastGoodFile).c_str()) == 0 || errno == ENOENT) &&
-        rename(fresh.c_str(), save.c_str()) == 0;
+        whole &&
+        Step(writing,
+             [&] {
+                 return rename(save.c_str(), (m_folder + kLastGoodFile).c_str()) == 0 ||
+                        errno == ENOENT;
+             }) &&
+        Step(writing, [&] { return rename(fresh.c_str(), save.c_str()) == 0; });
     if (saved) {
-        fsync(folder);
+        syncFile.load()(folder);
+    } else if (writing == Writing::Ordinary && m_abandoned) {
+        // The end of the process came first, or a crash save that has the files now.
     } else {
         Log::Error("Could not save to {}: {}", m_folder, std::strerror(errno));
-        unlink(fresh.c_str());
+        // A whole new file is the newest save, which Load takes.
+        if (!whole) Step(writing, [&] { return unlink(fresh.c_str()) == 0; });
     }
     if (folder >= 0) close(folder);
     return saved;
@@ -195,9 +260,7 @@ bool Prefs::WriteFiles(std::string_view content) const {
 
 bool Prefs::FromJson(std::string_view text) {
     const Json save = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    for (const char* section : kSections) {
-        if (!save.contains(section) || !save[section].is_object()) return false;
-    }
+    if (!IsSave(save)) return false;
 
     // An entry of the wrong kind costs only itself.
     m_values.clear();
@@ -253,7 +316,13 @@ void Prefs::Set(std::string_view key, Stored value) {
     }
 }
 
-SaveLock::SaveLock(const std::string& folder) : m_descriptor(OpenFolder(folder)) {
+// Deleting the save folder must not drop the lock, so it lies on a file beside the folder.
+SaveLock::SaveLock(const std::string& folder) {
+    std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+    m_descriptor = open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     m_heldElsewhere =
         m_descriptor >= 0 && flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }

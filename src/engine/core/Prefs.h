@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +31,13 @@ public:
     /// Takes the content now, and leaves the writing to a thread of the store's own: one write at
     /// a time, and a newer content replaces one that still waits.
     void FlushInBackground();
+    /// Ends the writing as the end of the process does: a write that waits in the background is
+    /// dropped, one under way is let finish, and nothing more reaches the disk.
+    void Abandon();
+    /// Writes the store out from wherever a crash came, at once and taking no lock: a write that
+    /// is under way, on this thread or another, is left behind, and no other write reaches the disk
+    /// after it. It may be called again, as the game's last words add to the store.
+    bool FlushAtCrash();
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -46,27 +56,38 @@ public:
 
     /// Hears of every key that is read, stored or not: the one complete list of what a save holds.
     std::function<void(std::string_view key, bool asText)> onRead;
+    /// Puts what was written to a file or folder on the disk; a slow disk can take seconds.
+    std::atomic<int (*)(int descriptor)> syncFile = ::fsync;
 
 private:
     using Stored = std::variant<int, float, std::string>;
     class Writer;
+    /// A crash save has the files to itself: the ordinary writes stop at their next step.
+    enum class Writing { Ordinary, AtCrash };
 
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Stored value);
     bool LoadFile(const std::string& path);
     bool LoadUnplaced();
-    bool WriteFiles(std::string_view content) const;
+    bool WriteFiles(std::string_view content, Writing writing);
+    /// Runs one call on the files, unless an ordinary write is to end.
+    template <class Call>
+    bool Step(Writing writing, Call call);
 
     std::map<std::string, Stored, std::less<>> m_values;
     std::string m_folder;
     /// An unreadable save that could not be moved away must not be written over.
     bool m_blocked = false;
+    std::atomic<bool> m_abandoned = false;
+    /// An ordinary write is in one of its steps.
+    std::atomic<bool> m_stepping = false;
     /// Made by the first FlushInBackground; it goes before the folder that it writes to.
     std::unique_ptr<Writer> m_writer;
 };
 
-/// Keeps a second running copy away from a save folder for as long as it lives.
+/// Keeps a second running copy away from a save folder for as long as it lives. It holds the file
+/// beside the folder whose name is the folder's and ".lock".
 class SaveLock {
 public:
     explicit SaveLock(const std::string& folder);

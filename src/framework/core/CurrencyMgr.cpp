@@ -1,7 +1,6 @@
 #include "framework/core/CurrencyMgr.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/LocalSave.h"
 #include "framework/core/Send.h"
@@ -14,6 +13,12 @@ namespace {
 
 constexpr const char* DIAMOND_KEY = "Diamond";
 
+/// No change moves a balance further than the most it holds, so a sum cannot overflow before it is
+/// held.
+long long AsChange(long long value) {
+    return std::clamp<long long>(value, -LocalSave::kMostCount, LocalSave::kMostCount);
+}
+
 int CurWorldID() {
     return WorldMgr::Instance().CurWorldID();
 }
@@ -21,7 +26,8 @@ int CurWorldID() {
 }  // namespace
 
 void CurrencyMgr::Init() {
-    m_diamond = std::max(LocalSave::GetInt(DIAMOND_KEY, 0), 0);
+    m_diamond = LocalSave::HeldTo(DIAMOND_KEY, std::max(LocalSave::GetInt(DIAMOND_KEY, 0), 0),
+                                  LocalSave::kMostCount);
     m_infoDic.Build();
     Send::RegisterMsg(SendType::GoToMissionTarget, this, [](const Payload& mission) {
         if (mission.Get<MissionType>(0) == MissionType::UseTimeAcc) {
@@ -47,8 +53,16 @@ double CurrencyMgr::GetCoinWithWorld(int worldID) {
     return purse ? purse->Gold() : 0;
 }
 
+void CurrencyMgr::AddDiamond(long long value) {
+    SetDiamond(m_diamond + AsChange(value));
+}
+
+void CurrencyMgr::MinusDiamond(long long value) {
+    SetDiamond(m_diamond - AsChange(value));
+}
+
 void CurrencyMgr::SetDiamond(long long value) {
-    m_diamond = static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+    m_diamond = static_cast<int>(std::clamp<long long>(value, 0, LocalSave::kMostCount));
     LocalSave::SetInt(DIAMOND_KEY, m_diamond);
     Send::SendMsg(SendType::DiamondChange);
 }

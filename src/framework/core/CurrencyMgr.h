@@ -26,10 +26,11 @@ public:
 
     int Diamond() const { return m_diamond; }
 
-    /// Takes a wide value so that a sum stops at the largest int instead of wrapping.
+    /// Takes a wide value, and every change stops at 0 and at the most a balance holds instead of
+    /// wrapping.
     void SetDiamond(long long value);
-    void AddDiamond(long long value) { SetDiamond(m_diamond + value); }
-    void MinusDiamond(long long value) { SetDiamond(m_diamond - value); }
+    void AddDiamond(long long value);
+    void MinusDiamond(long long value);
 
 private:
     PerWorld<CurrencyInfo> m_infoDic;

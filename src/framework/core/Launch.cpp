@@ -49,7 +49,7 @@ namespace {
 /// A kill or a dead battery while the game is in front costs at most this much play.
 constexpr double kSaveInterval = 20;
 
-/// When the store was last written out, in real seconds of this run.
+/// When the store was last written out, in steady seconds of this run.
 struct LastSave : Singleton<LastSave> {
     double at = 0;
 };
@@ -58,7 +58,7 @@ struct LastSave : Singleton<LastSave> {
 void Save(void (&writeOut)()) {
     Send::SendMsg(SendType::SaveData);
     writeOut();
-    LastSave::Instance().at = Time::RealNow();
+    LastSave::Instance().at = Time::SteadyNow();
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void Launch::OnUpdate() {
     OfficeViewMgr::Instance().Update();
     MachineViewMgr::Instance().Update();
     AutoAreaViewMgr::Instance().Update();
-    if (Time::RealNow() - LastSave::Instance().at >= kSaveInterval) SaveInPlay();
+    if (Time::SteadyNow() - LastSave::Instance().at >= kSaveInterval) SaveInPlay();
 }
 
 void Launch::OnAppEvent(AppEvent event) {

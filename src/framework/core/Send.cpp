@@ -1,5 +1,7 @@
 #include "framework/core/Send.h"
 
+#include <utility>
+
 namespace ham {
 
 void Send::UnregisterAll(const Tracked* owner) {
@@ -14,6 +16,13 @@ size_t Send::HandlerCount() {
 
 Send::Listening& Send::Listeners(SendType type) {
     return Instance().m_broadcastTable[static_cast<size_t>(type)];
+}
+
+Send::Batch::~Batch() noexcept(false) {
+    Send& bus = Instance();
+    if (--bus.m_batches > 0) return;
+    const std::vector<std::function<void()>> held = std::exchange(bus.m_held, {});
+    for (const std::function<void()>& send : held) send();
 }
 
 void Send::Deliver(SendType type, const Payload& payload) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Signal.h"
@@ -9,8 +11,9 @@
 
 namespace ham {
 
-/// The message bus. Delivery is synchronous and in the order of registration. A handler takes a
-/// `const Payload&` or nothing, and goes with its owner, which derives from Tracked.
+/// The message bus. Delivery is synchronous, unless a Batch holds it back, and in the order of
+/// registration. A handler takes a `const Payload&` or nothing, and goes with its owner, which
+/// derives from Tracked.
 class Send : public Singleton<Send> {
 public:
     /// `handler` is a method of `owner`, which is registered only once, or any callable.
@@ -29,9 +32,26 @@ public:
 
     template <class... Values>
     static void SendMsg(SendType type, const Values&... values) {
+        if (Instance().m_batches > 0) {
+            Instance().m_held.emplace_back([type, values...] { SendMsg(type, values...); });
+            return;
+        }
         const std::array<Payload::Item, sizeof...(Values)> items{Payload::Item{values}...};
         Deliver(type, Payload{items});
     }
+
+    /// Holds back every message while it lives, and then sends them in the order they came. A
+    /// payment makes all of its changes inside one, so that whatever a listener does, even bring
+    /// the game down, finds the payment either whole or not begun. The outermost of nested
+    /// batches sends; what the listeners send in their turn goes out at once, as usual.
+    class Batch {
+    public:
+        Batch() { ++Instance().m_batches; }
+        /// A listener that throws stops the sending, and the error reaches the payer.
+        ~Batch() noexcept(false);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     static size_t HandlerCount();
 
@@ -42,6 +62,8 @@ private:
     static void Deliver(SendType type, const Payload& payload);
 
     std::array<Listening, static_cast<size_t>(kLastSendType) + 1> m_broadcastTable;
+    int m_batches = 0;
+    std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace ham

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/CurrencyMgr.h"
+#include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
 #include "monetisation/ads/MyAdManager.h"
 #include "world/machine/MachineMgr.h"
@@ -44,8 +45,11 @@ void InterADWindow::OnCloseClick() {
 }
 
 void InterADWindow::Pay() {
-    CurrencyMgr::Instance().AddCoin(m_cashReward);
-    CurrencyMgr::Instance().AddDiamond(kDiamondReward);
+    {
+        const Send::Batch batch;
+        CurrencyMgr::Instance().AddCoin(m_cashReward);
+        CurrencyMgr::Instance().AddDiamond(kDiamondReward);
+    }
     CloseWindow();
     MyAdManager::Instance().ShowInterstitialAD([this] { OnInterClose(); });
 }

@@ -51,7 +51,9 @@ void MyAdManager::ShowRewardAD(AdType adType, std::function<void()> doneCallBack
         return;
     }
 
+    // What the ad cost (a ticket, one of the day's ads) and what it pays are stored together.
     const auto reward = [this, adType, done = std::move(doneCallBack)] {
+        const Send::Batch batch;
         m_isRewardPending = false;
         NoAdsMgr::Instance().AddRewardPlusCount(adType, 1);
         if (done) done();
@@ -59,6 +61,7 @@ void MyAdManager::ShowRewardAD(AdType adType, std::function<void()> doneCallBack
     if (noAds.IsRemoveAllAD()) {
         reward();
     } else if (noAds.ADTicketCount() > 0) {
+        const Send::Batch batch;
         noAds.SetADTicketCount(noAds.ADTicketCount() - 1);
         reward();
     } else {

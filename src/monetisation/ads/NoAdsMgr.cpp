@@ -24,7 +24,8 @@ std::string CountKey(AdType type) {
 }  // namespace
 
 void NoAdsMgr::Init() {
-    m_adTicketCount = LocalSave::GetInt(AD_TICKET_COUNT_KEY);
+    m_adTicketCount = LocalSave::HeldTo(AD_TICKET_COUNT_KEY, LocalSave::GetInt(AD_TICKET_COUNT_KEY),
+                                        LocalSave::kMostCount);
     m_isRemoveADPlus = LocalSave::GetBool(REMOVE_AD_PLUS_KEY);
     m_isRemoveADLimitDay = LocalSave::GetBool(REMOVE_AD_LIMIT_DAY_KEY);
     m_lastRemoveADTime = LocalSave::GetStamp(LAST_REMOVE_AD_TIME_KEY);

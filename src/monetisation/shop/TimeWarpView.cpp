@@ -26,10 +26,13 @@ void TimeWarpView::Refresh() {
 void TimeWarpView::Buy() {
     // Taking the price refreshes the shop, and with it m_income.
     const double income = m_income;
-    m_info->UnLock(income);
-    CurrencyMgr::Instance().AddCoin(income);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, GetNode()->Position(), kFlyingCoins,
-                  std::string{"money5"});
+    {
+        const Send::Batch batch;
+        m_info->UnLock(income);
+        CurrencyMgr::Instance().AddCoin(income);
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, GetNode()->Position(),
+                      kFlyingCoins, std::string{"money5"});
+    }
     Launch::SaveInPlay();
 }
 

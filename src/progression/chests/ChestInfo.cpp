@@ -6,6 +6,7 @@
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/Launch.h"
 #include "framework/core/SaveKey.h"
+#include "framework/core/Send.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/data/RefLanguage.h"
 #include "progression/chests/ChestMgr.h"
@@ -99,6 +100,7 @@ bool ChestInfo::CanBuy() const {
 
 void ChestInfo::BuyChest() {
     if (!CanBuy()) return;
+    const Send::Batch batch;
     CurrencyMgr::Instance().MinusDiamond(m_refChest.BaseCost);
     AddChest();
 }

@@ -81,6 +81,7 @@ void ChestMgr::SetFreeCount(int value) {
 
 void ChestMgr::GetFreeChest() {
     if (FreeCount() == 0) return;
+    const Send::Batch batch;
     SetFreeCount(FreeCount() - 1);
     AddChest(ChestRarity::Free);
 }
@@ -92,6 +93,8 @@ bool ChestMgr::CanGetFreeMgrChest() const {
 void ChestMgr::OpenFreeMgrChest() {
     ChestInfo* chest = GetInfo(ChestRarity::FreeMgr);
     if (!chest) return;
+    // The step of the tutorial that gives this chest free is over before anyone hears of it.
+    const Send::Batch batch;
     StampFreeMgrChest();
     chest->OpenChest(true);
     if (InMgrTutorial()) ManagerCardMgr::Instance().SetTutorial(MgrTutorialType::HireMgr, true);

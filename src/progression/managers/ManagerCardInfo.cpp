@@ -102,8 +102,16 @@ void ManagerCardInfo::Assign(int posID) {
 
 float ManagerCardInfo::GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const {
     if (checkAssign && GetAssignID(ManagerCardMgr::Instance().BonusWorldID()) == 0) return 0;
+    return SkillEffectAt(skill, Lv());
+}
+
+float ManagerCardInfo::GetMostSkillEffect(ManagerCardSkill skill) const {
+    return SkillEffectAt(skill, MAX_LEVEL);
+}
+
+float ManagerCardInfo::SkillEffectAt(ManagerCardSkill skill, int level) const {
     const auto raritySteps = static_cast<float>(static_cast<int>(m_refCard.Rarity) - 1);
-    const auto levelSteps = static_cast<float>(std::max(Lv() - 1, 0));
+    const auto levelSteps = static_cast<float>(std::max(level - 1, 0));
     float effect = 0;
     for (const RefManagerCardSkill* row : m_skillList) {
         if (row->Skill != skill) continue;

@@ -49,8 +49,11 @@ public:
     /// A fraction. With `checkAssign`, 0 unless the card is placed in the world whose cards count,
     /// the current one but while ManagerCardMgr::AsPlayedIn names another.
     float GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const;
+    /// The same at the last level: the most that the card can ever give.
+    float GetMostSkillEffect(ManagerCardSkill skill) const;
 
 private:
+    float SkillEffectAt(ManagerCardSkill skill, int level) const;
     void RefreshRefLv();
     /// Upgrade without a word to anyone.
     bool LevelUp();

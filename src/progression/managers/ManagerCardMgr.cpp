@@ -47,6 +47,15 @@ ManagerCardMgr::CardList ManagerCardMgr::CardsWhere(Predicate predicate) {
     return cards;
 }
 
+float ManagerCardMgr::GetMostSkillEffect(ManagerCardType type, ManagerCardSkill skill) {
+    float effect = 0;
+    for (const ManagerCardInfo* card :
+         CardsWhere([=](const auto& card) { return card.RefCard().ManagerCardType == type; })) {
+        effect += card->GetMostSkillEffect(skill);
+    }
+    return effect;
+}
+
 ManagerCardInfo* ManagerCardMgr::GetCardInfo(int index) {
     const auto found =
         std::ranges::find(m_cards, index, [](const auto& card) { return card.RefCard().Index; });

@@ -32,6 +32,8 @@ public:
     /// The bonus from the cards of one type that are placed in the current world: a fraction that
     /// values add to 1 and costs take from 1.
     float GetSkillEffect(ManagerCardType type, ManagerCardSkill skill);
+    /// The most that bonus can be: every card of the type placed, at its last level.
+    float GetMostSkillEffect(ManagerCardType type, ManagerCardSkill skill);
 
     /// What `read` gives with the cards placed in that world counting as the current world's:
     /// the world's values as they were while it was played.

@@ -2,6 +2,7 @@
 
 #include "framework/core/CurrencyMgr.h"
 #include "framework/core/SaveKey.h"
+#include "framework/core/Send.h"
 #include "framework/data/ProgressionRecords.h"
 #include "progression/managers/ManagerCardInfo.h"
 
@@ -56,6 +57,7 @@ bool ManagerCardWorldGroup::IsMaxPos() const {
 
 void ManagerCardWorldGroup::AddPos() {
     if (!CanAddPos() || IsMaxPos()) return;
+    const Send::Batch batch;
     CurrencyMgr::Instance().MinusDiamond(GetPosCost());
     m_mgrCardPosCount.Add(1);
     CreatePositions();

@@ -106,18 +106,21 @@ bool MissionInfo::CanComplete() const {
 
 void MissionInfo::CompleteMission() {
     if (!CanComplete()) return;
-    m_state.Set(MissionState::Complete);
-    m_data->state.Set(MissionState::Complete);
+    {
+        const Send::Batch batch;
+        m_state.Set(MissionState::Complete);
+        m_data->state.Set(MissionState::Complete);
 
-    const float bonus = ManagerCardMgr::Instance().GetSkillEffect(ManagerCardType::Office,
-                                                                  ManagerCardSkill::MissionReward);
-    const auto amount = static_cast<long long>((1 + bonus) * static_cast<float>(Reward()));
-    if (rewardType() == RewardType::Diamond) {
-        CurrencyMgr::Instance().AddDiamond(amount);
-    } else {
-        CurrencyMgr::Instance().AddCoin(static_cast<double>(amount));
+        const float bonus = ManagerCardMgr::Instance().GetSkillEffect(
+            ManagerCardType::Office, ManagerCardSkill::MissionReward);
+        const auto amount = static_cast<long long>((1 + bonus) * static_cast<float>(Reward()));
+        if (rewardType() == RewardType::Diamond) {
+            CurrencyMgr::Instance().AddDiamond(amount);
+        } else {
+            CurrencyMgr::Instance().AddCoin(static_cast<double>(amount));
+        }
+        Send::SendMsg(SendType::MissionComplete, m_missionIndex);
     }
-    Send::SendMsg(SendType::MissionComplete, m_missionIndex);
     Launch::SaveInPlay();
     MyAdManager::Instance().ShowInterstitialAD();
 }

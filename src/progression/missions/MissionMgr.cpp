@@ -61,12 +61,14 @@ bool MissionMgr::IsCurMissionAllComplete() {
 int MissionMgr::CurMissionAllComplete(int mul) {
     if (!IsCurMissionAllComplete()) return 0;
     const int diamonds = TOTAL_REWARD * mul;
-    CurrencyMgr::Instance().AddDiamond(diamonds);
-
-    MissionWorldGroup& group = *CurGroup();
-    group.AllComplete();
-    if (m_missionGuide && group.CompleteGroupCount() >= kGuidedSets) SetMissionGuide(false);
-    RefreshMissionTip();
+    {
+        const Send::Batch batch;
+        CurrencyMgr::Instance().AddDiamond(diamonds);
+        MissionWorldGroup& group = *CurGroup();
+        group.AllComplete();
+        if (m_missionGuide && group.CompleteGroupCount() >= kGuidedSets) SetMissionGuide(false);
+        RefreshMissionTip();
+    }
     Launch::SaveInPlay();
     return diamonds;
 }

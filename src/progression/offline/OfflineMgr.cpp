@@ -34,16 +34,7 @@ void OfflineMgr::Init() {
     m_offlineDate = LocalSave::GetStamp(kDateKey);
     m_offlineManager = LocalSave::GetBool(kManagerKey);
     m_marketingExpert = LocalSave::GetBool(kMarketingKey);
-    const double reward = LocalSave::GetDouble(kRewardKey);
-    // It may have been earned in another world, and over several absences while it waited: the
-    // longest cap's worth of the most income holds four times what one absence offers.
-    const double most = MachineMgr::Instance().GetMostSecondIncome() * kManagerMaxHours * 3600;
-    m_reward =
-        std::isfinite(reward) && reward > 0 ? LocalSave::HeldTo(kRewardKey, reward, most) : 0;
-    m_realTime = std::max<int64_t>(LocalSave::GetStamp(kRealTimeKey), 0);
-    m_paidTime = LocalSave::HasKey(kPaidTimeKey)
-                     ? std::max<int64_t>(LocalSave::GetStamp(kPaidTimeKey), 0)
-                     : EstimatePaidTime();
+    LoadReward();
 
     Send::RegisterMsg(SendType::StartBattle, this, &OfflineMgr::OnReturn);
     Send::RegisterMsg(SendType::FocusOn, this, &OfflineMgr::OnReturn);
@@ -111,12 +102,28 @@ void OfflineMgr::Earn(int64_t offlineTime, int64_t realTime) {
     }
 }
 
+// The offer is held by the seconds it pays for, and those by the seconds away, so that the hours
+// that its window names are the hours that it pays. However many absences it waited over, and in
+// whichever world they were, no second paid more than the best income can earn.
+void OfflineMgr::LoadReward() {
+    m_realTime = std::max<int64_t>(LocalSave::GetStamp(kRealTimeKey), 0);
+    const double saved = LocalSave::GetDouble(kRewardKey);
+    const double reward = std::isfinite(saved) && saved > 0 ? saved : 0;
+    m_paidTime =
+        LocalSave::HasKey(kPaidTimeKey)
+            ? LocalSave::HeldTo(kPaidTimeKey,
+                                std::max<int64_t>(LocalSave::GetStamp(kPaidTimeKey), 0), m_realTime)
+            : EstimatePaidTime(reward);
+    const double perSecond = MachineMgr::Instance().GetMostSecondIncome() * kRewardMul;
+    m_reward = LocalSave::HeldTo(kRewardKey, reward, perSecond * static_cast<double>(m_paidTime));
+}
+
 // A save from before the paid time was kept holds only the coins: the seconds that they pay for at
 // today's income are as near as the window can come.
-int64_t OfflineMgr::EstimatePaidTime() const {
+int64_t OfflineMgr::EstimatePaidTime(double reward) const {
     const double income = MachineMgr::Instance().GetSecondIncome() * kRewardMul;
     if (income <= 0) return m_realTime;
-    return std::llround(std::min(m_reward / income, static_cast<double>(m_realTime)));
+    return std::llround(std::min(reward / income, static_cast<double>(m_realTime)));
 }
 
 void OfflineMgr::SetReward(double reward, int64_t realTime, int64_t paidTime) {

@@ -48,7 +48,8 @@ private:
     void OnReturn();
     void StampPresence();
     void Earn(int64_t offlineTime, int64_t realTime);
-    int64_t EstimatePaidTime() const;
+    void LoadReward();
+    int64_t EstimatePaidTime(double reward) const;
     void SetReward(double reward, int64_t realTime, int64_t paidTime);
 
     int64_t m_offlineDate = 0;

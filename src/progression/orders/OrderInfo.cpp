@@ -43,10 +43,13 @@ constexpr Grade GradeOf(OrderRarity rarity) {
     }
 }
 
+constexpr int kMaxRush = 2;
+/// The most diamonds that an order pays: an epic one in the greatest rush.
+constexpr int kMostReward = GradeOf(OrderRarity::Epic).diamonds + kMaxRush;
+
 /// Each step of rush takes a minute off the limit but only half a minute's goods off the target,
 /// and pays one diamond more.
 Terms DrawTerms(OrderRarity rarity, float goodsPerSecond) {
-    constexpr int kMaxRush = 2;
     const Grade grade = GradeOf(rarity);
     const int rush = ToolMgr::RangeWithMax(0, kMaxRush);
     const auto workSeconds = static_cast<float>(grade.minutes * 60 - rush * 30);
@@ -65,7 +68,7 @@ OrderInfo::OrderInfo(int worldID)
       m_target(Util::GetSaveKey("ORDER_TARGET_KEY", worldID)),
       m_targetTime(Util::GetSaveKey("ORDER_TARGET_TIME_KEY", worldID)),
       m_remainTime(Util::GetSaveKey("ORDER_REMAIN_TIME_KEY", worldID)),
-      m_targetReward(Util::GetSaveKey("ORDER_TARGET_REWARD_KEY", worldID)),
+      m_targetReward(Util::GetSaveKey("ORDER_TARGET_REWARD_KEY", worldID), {.max = kMostReward}),
       m_orderTimes(Util::GetSaveKey("{0}_ORDER_TIMES", worldID)) {
     if (State() == OrderState::None) RandomOrder();
     CheckTime();
@@ -87,12 +90,15 @@ void OrderInfo::AddBrick(int count) {
 
 void OrderInfo::GetReward() {
     if (State() != OrderState::Done) return;
-    const int paid = TargetReward();
-    m_orderTimes.Add(1);
-    CurrencyMgr::Instance().AddDiamond(paid);
-    RandomOrder();
-    Send::SendMsg(SendType::OrderComplete, paid);
-    ReportMissionCount(MissionType::CompleteOrder, 1, m_worldID);
+    {
+        const Send::Batch batch;
+        const int paid = TargetReward();
+        m_orderTimes.Add(1);
+        CurrencyMgr::Instance().AddDiamond(paid);
+        RandomOrder();
+        Send::SendMsg(SendType::OrderComplete, paid);
+        ReportMissionCount(MissionType::CompleteOrder, 1, m_worldID);
+    }
     Launch::SaveInPlay();
 }
 
@@ -121,6 +127,7 @@ void OrderInfo::RandomOrder() {
 void OrderInfo::DiamondRandom() {
     CurrencyMgr& wallet = CurrencyMgr::Instance();
     if (wallet.Diamond() < OrderMgr::REFRESH_COST) return;
+    const Send::Batch batch;
     wallet.MinusDiamond(OrderMgr::REFRESH_COST);
     RandomOrder();
 }

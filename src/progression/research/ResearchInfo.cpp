@@ -106,6 +106,7 @@ float ResearchInfo::GetSkilProfit(ResearchSkillType skill) const {
 }
 
 void ResearchInfo::StartResearch() {
+    const Send::Batch batch;
     CurrencyMgr::Instance().MinusCoin(GetResearchCost());
     SetResearchTime(Now());
     m_state = ResearchState::Researching;
@@ -120,6 +121,7 @@ void ResearchInfo::CheckTime() {
 }
 
 void ResearchInfo::Skip() {
+    const Send::Batch batch;
     CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
     SetResearchTime(Now() - m_ref.Time);
     Unlock();

@@ -37,6 +37,7 @@ void AutoAreaInfo::Unlock() {
         QJMsgTipWindow::ShowTip("Not much cash");
         return;
     }
+    const Send::Batch batch;
     CurrencyMgr::Instance().MinusCoin(kUnlockCost);
     m_isUnlock = true;
     LocalSave::SetBool(UnlockKey(WorldID()), true);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/Send.h"
 #include "monetisation/boosts/ADUpType.h"
+#include "progression/managers/ManagerCardMgr.h"
 #include "world/scene/WorldMgr.h"
 
 namespace ham {
@@ -53,13 +54,15 @@ double MachineMgr::GetSecondIncome() {
 }
 
 double MachineMgr::GetMostSecondIncome() {
-    // Cards raise an income by well under as much again.
-    constexpr double kCardMargin = 2;
+    ManagerCardMgr& cards = ManagerCardMgr::Instance();
     double best = 0;
     for (const auto& [worldID, machine] : m_infoDic) {
-        best = std::max(best, machine.GetSecondIncome());
+        best = std::max(best, cards.AsPlayedIn(worldID, [&] { return machine.GetSecondIncome(); }));
     }
-    return best * kCardMargin;
+    // The cards placed may have been others when it was earned: no placement raises the price of
+    // a ham by more than all the cards that can raise it, at their last level.
+    return best *
+           (1 + cards.GetMostSkillEffect(ManagerCardType::Office, ManagerCardSkill::BrickPrice));
 }
 
 void MachineMgr::OnMachineUpgrade() {

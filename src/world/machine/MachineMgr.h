@@ -20,8 +20,9 @@ public:
     MachineData* GetData(MachineDataType type);
     StationInfo* GetStation(int index);
     double GetSecondIncome();
-    /// A bound on a second's income that a save may hold as earned before: the best world's,
-    /// doubled, since the cards placed in the world where it was earned counted for it.
+    /// A bound on a second's income that a save may hold as earned before, in whichever world and
+    /// with whichever cards: the best world's with its own cards, and room for every card that
+    /// raises the price.
     double GetMostSecondIncome();
 
     /// Whether the forklifts' speed-up offer is running.

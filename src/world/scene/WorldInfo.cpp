@@ -5,6 +5,7 @@
 #include "framework/core/Launch.h"
 #include "framework/core/MyEventManager.h"
 #include "framework/core/SaveKey.h"
+#include "framework/core/Send.h"
 #include "framework/data/WorldRecords.h"
 
 namespace ham {
@@ -38,8 +39,11 @@ bool WorldInfo::CanUnlock() const {
 void WorldInfo::Unlock() {
     CurrencyInfo* purse = CurrencyMgr::Instance().GetInfo(m_refWorld.Index - 1);
     if (m_isUnlock || !purse || !CanUnlock()) return;
-    purse->MinusCoin(GetCost());
-    SetIsUnlock(true);
+    {
+        const Send::Batch batch;
+        purse->MinusCoin(GetCost());
+        SetIsUnlock(true);
+    }
     Launch::SaveInPlay();
 }
 

@@ -53,6 +53,7 @@ bool BaseUpgradeData::CanUpgrade() const {
 
 void BaseUpgradeData::TryUpgrade(bool isFree) {
     if (isFree ? IsMax() : !CanUpgrade()) return;
+    const Send::Batch batch;
     if (!isFree) CurrencyMgr::Instance().MinusCoin(GetCost());
     LocalSave::SetInt(m_saveKey, ++m_level);
     SetLevelCostData();

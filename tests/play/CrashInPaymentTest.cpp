@@ -1,0 +1,277 @@
+#include <fmt/ranges.h>
+
+#include <gmock/gmock.h>
+#include <cctype>
+
+#include "monetisation/ads/InterADWindow.h"
+#include "monetisation/ads/MyAdManager.h"
+#include "monetisation/ads/NoAdsMgr.h"
+#include "monetisation/boosts/DoubleRVMgr.h"
+#include "monetisation/boosts/DoubleRVWindow.h"
+#include "monetisation/boosts/FlyRewardWindow.h"
+#include "monetisation/shop/ShopWindow.h"
+#include "monetisation/store/MyIAPManager.h"
+#include "progression/Fixtures.h"
+#include "progression/chests/ChestMgr.h"
+#include "progression/daily/SignMgr.h"
+#include "progression/daily/SignWindow.h"
+#include "progression/missions/MissionMgr.h"
+#include "progression/offline/OfflineMgr.h"
+#include "progression/offline/OfflineWindow.h"
+#include "progression/orders/OrderMgr.h"
+#include "progression/orders/OrderWindow.h"
+#include "progression/research/ResearchMgr.h"
+#include "support/Goals.h"
+#include "support/Wares.h"
+#include "world/autoarea/AutoAreaMgr.h"
+#include "world/office/OfficeMgr.h"
+
+// A listener of a payment's messages brings the game down: the disk, as the dying process left
+// it, holds the payment whole or not at all.
+namespace ham::progression_test {
+namespace {
+
+OrderInfo& Order() {
+    return *OrderMgr::Instance().CurOrderInfo();
+}
+ResearchInfo& Study(int index) {
+    return *ResearchMgr::Instance().GetInfo(1, index);
+}
+MissionWorldGroup& Missions() {
+    return *MissionMgr::Instance().GetGroup(1);
+}
+
+/// All that a payment may take, give or mark as done.
+struct Holdings {
+    double coins = CurrencyMgr::Instance().GetCoinWithWorld(1);
+    int diamonds = Diamonds();
+    int tickets = NoAdsMgr::Instance().ADTicketCount();
+    bool noAds = NoAdsMgr::Instance().IsRemoveAllAD();
+    std::vector<bool> offlineProducts{OfflineMgr::Instance().OfflineManager(),
+                                      OfflineMgr::Instance().MarketingExpert()};
+    std::vector<int> levels = [] {
+        std::vector<int> levels;
+        for (const Ware& ware : ListWares()) levels.push_back(ware.level);
+        return levels;
+    }();
+    int copies = CopiesOwned();
+    int positions = ManagerCardMgr::Instance().GetWorldGroup(1)->MgrCardPosCount();
+    MgrTutorialType managerTutorial = ManagerCardMgr::Instance().TutorialType();
+    std::vector<int> chests = [] {
+        std::vector<int> counts{ChestMgr::Instance().FreeCount()};
+        for (const auto kind : {ChestRarity::Free, ChestRarity::Rare, ChestRarity::Epic}) {
+            counts.push_back(ChestMgr::Instance().GetInfo(kind)->ChestCount());
+        }
+        return counts;
+    }();
+    int signDay = SignMgr::Instance().SignDay();
+    bool canSign = SignMgr::Instance().HasCanSign();
+    std::vector<int> order{Order().OrderTimes(), static_cast<int>(Order().State()),
+                           Order().Target(), Order().TargetReward()};
+    std::vector<int> missions = [] {
+        std::vector<int> states{Missions().CompleteGroupCount()};
+        for (const MissionInfo& slot : Missions().CurMissionList()) {
+            states.push_back(slot.DataID());
+            states.push_back(static_cast<int>(slot.State()));
+        }
+        return states;
+    }();
+    std::vector<int64_t> research{Study(101).ResearchTime(), Study(101).IsUnlock()};
+    std::string offered = ToolMgr::ACNum(OfflineMgr::Instance().Reward());
+    std::vector<int64_t> doubleIncome{DoubleRVMgr::Instance().doubleRvTime(),
+                                      DoubleRVMgr::Instance().DoubleRvCount()};
+
+    // The runs are alike up to the crash, and the plant sells nothing in a payment's few frames.
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+    *out << fmt::format(
+        "{:.0f} coins, {} diamonds, {} tickets, no ads {}, offline products {}, levels {}, "
+        "{} copies, {} positions, manager tutorial {}, chests {}, signed {} and {}, order {}, "
+        "missions {}, research {}, {} offered, double income {}",
+        held.coins, held.diamonds, held.tickets, held.noAds, held.offlineProducts, held.levels,
+        held.copies, held.positions, static_cast<int>(held.managerTutorial), held.chests,
+        held.signDay, held.canSign ? "can sign" : "cannot sign", held.order, held.missions,
+        held.research, held.offered, held.doubleIncome);
+}
+
+GameSetup WithTickets(GameSetup setup) {
+    return setup.With("AD_TICKET_COUNT_KEY", 3);
+}
+
+/// A reward for an ad, paid for with a ticket, as the rows' free upgrade and the windows that have
+/// no control here ask for it.
+void ForAd(AdType type, std::function<void()> reward) {
+    MyAdManager::Instance().ShowRewardAD(type, std::move(reward));
+}
+
+constexpr auto kShopButton = "Root/Bottom/Btns/Shop/btnShop";
+const std::string kChests = "Root/Scroll/groups/Chest/plane/";
+
+struct Payment {
+    const char* name;
+    GameSetup setup;
+    /// Brings the game to the moment before the payment.
+    std::function<void(GameDriver&)> prepare;
+    std::function<void(GameDriver&)> pay;
+};
+
+void PrintTo(const Payment& payment, std::ostream* out) {
+    *out << payment.name;
+}
+
+void Nothing(GameDriver&) {}
+
+void OpenShop(GameDriver& game) {
+    game.Tap<MainWindow>(kShopButton);
+    game.SettleWindows();
+}
+
+const Payment kPayments[] = {
+    {"an upgrade", AfterTutorial().With("Gold_1", "100000"), Nothing,
+     [](GameDriver&) {
+         OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice)->TryUpgrade(false);
+     }},
+    {"a free upgrade", WithTickets(AfterTutorial()), Nothing,
+     [](GameDriver&) {
+         ForAd(AdType::FreeUpgrade,
+               [] { OfficeMgr::Instance().GetData(OfficeDataType::BrickPrice)->TryUpgrade(true); });
+     }},
+    {"a world", AfterTutorial().With("Gold_1", "250000"), Nothing,
+     [](GameDriver&) { WorldMgr::Instance().GetWorldInfos().at(1).Unlock(); }},
+    {"the supply barn", AfterTutorial().With("Gold_1", "250000"), Nothing,
+     [](GameDriver&) { AutoAreaMgr::Instance().GetInfo(1)->Unlock(); }},
+    {"a research", AfterTutorial().With("Gold_1", "100000"), Nothing,
+     [](GameDriver&) { Study(101).StartResearch(); }},
+    {"a research finished at once", AfterTutorial().With("Gold_1", "100000").With("Diamond", 500),
+     [](GameDriver&) { Study(101).StartResearch(); }, [](GameDriver&) { Study(101).Skip(); }},
+    {"a research sped up", WithTickets(AfterTutorial().With("Gold_1", "100000")),
+     [](GameDriver&) { Study(101).StartResearch(); },
+     [](GameDriver&) { ForAd(AdType::ResearchReduceTime, [] { Study(101).ReduceTime(); }); }},
+    {"a manager position", AfterTutorial().With("Diamond", 100), Nothing,
+     [](GameDriver&) { ManagerCardMgr::Instance().GetWorldGroup(1)->AddPos(); }},
+    {"a rare chest bought", AfterTutorial().With("Diamond", 100), OpenShop,
+     [](GameDriver& game) { game.Tap<ShopWindow>(kChests + "Rare/BG/btnBuy"); }},
+    {"a free chest", WithTickets(AfterTutorial()), OpenShop,
+     [](GameDriver& game) { game.Tap<ShopWindow>(kChests + "Free/BG/btnBuy"); }},
+    {"a chest opened", AfterTutorial().With("CHEST_COUNT_KEY_2", 1), OpenShop,
+     [](GameDriver& game) { game.Tap<ShopWindow>(kChests + "Rare/BG/btnOpen"); }},
+    {"the free manager chest", AfterTutorial().With("MGR_TUTORIAL_KEY", 1), Nothing,
+     [](GameDriver&) { ChestMgr::Instance().OpenFreeMgrChest(); }},
+    {"a time warp", AfterTutorial().With("Diamond", 1000), OpenShop,
+     [](GameDriver& game) {
+         game.Tap<ShopWindow>("Root/Scroll/groups/TimeWarp/plane/item/BG/btnBuy");
+     }},
+    {"an order", AfterTutorial(),
+     [](GameDriver& game) {
+         Order().AcceptOrder();
+         Send::SendMsg(SendType::AddOrder, Order().Target());
+         game.Tap<MainWindow>("Root/Bottom/Order");
+         game.SettleWindows();
+     },
+     [](GameDriver& game) { game.Tap<OrderWindow>("Root/bg/DoOrder/Btn_Reward"); }},
+    {"another offer", AfterTutorial().With("Diamond", 10).With("{0}_ORDER_TIMES_1", 1), Nothing,
+     [](GameDriver&) { Order().DiamondRandom(); }},
+    {"more time for an order", WithTickets(AfterTutorial()),
+     [](GameDriver& game) {
+         Order().AcceptOrder();
+         Tick(game, 200);
+     },
+     [](GameDriver&) { ForAd(AdType::CompleteOrder, [] { Order().AddMinute(); }); }},
+    {"a mission", AfterTutorial(), [](GameDriver&) { ReachMission(0); },
+     [](GameDriver& game) { game.Tap<MainWindow>(kTopMission + "panel/1/btn"); }},
+    {"a set of missions", AfterTutorial(), ClaimAllMissions,
+     [](GameDriver&) { MissionMgr::Instance().CurMissionAllComplete(1); }},
+    {"a day's gift", AfterTutorial().With("SignInDay", 1).With("LastSignedTime", ""), Nothing,
+     [](GameDriver& game) { game.Tap<SignWindow>("Root/bg/Btn_Sign"); }},
+    {"a day's gift doubled", WithTickets(AfterTutorial().With("LastSignedTime", "")), Nothing,
+     [](GameDriver& game) { game.Tap<SignWindow>("Root/bg/Btn_ADS"); }},
+    {"the offline income", AfterTutorial(), [](GameDriver& game) { game.RestartAfter(5h); },
+     [](GameDriver& game) { game.Tap<OfflineWindow>("Root/bg/bg01/Btn_OK"); }},
+    {"the offline income doubled", WithTickets(AfterTutorial()),
+     [](GameDriver& game) { game.RestartAfter(5h); },
+     [](GameDriver& game) { game.Tap<OfflineWindow>("Root/bg/bg01/Btn_ADS"); }},
+    {"the aircraft's reward", WithTickets(AfterTutorial()),
+     [](GameDriver& game) {
+         game.PressKey('f');
+         FlyRewardWindow::Instance().OpenWindow();
+         game.SettleWindows();
+     },
+     [](GameDriver& game) { game.Tap<FlyRewardWindow>("Root/bg/Btn_ADS"); }},
+    {"double income", WithTickets(AfterTutorial().With("DoubleRvCount", 4)),
+     [](GameDriver& game) {
+         WindowMgr::OpenWindow<DoubleRVWindow>();
+         game.SettleWindows();
+     },
+     [](GameDriver& game) { game.Tap<DoubleRVWindow>("Root/bg/Btn_ADS"); }},
+    {"the ad break", AfterTutorial(),
+     [](GameDriver& game) {
+         WindowMgr::OpenWindow<InterADWindow>();
+         game.SettleWindows();
+     },
+     [](GameDriver& game) { game.Tap<InterADWindow>("Root/bg/Btn_ADS"); }},
+    {"diamonds bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradiap3"); }},
+    {"tickets bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradadticket1"); }},
+    {"a week without ads bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradnoads7"); }},
+    {"no ads for good bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradremoveadsplus"); }},
+    {"the offline manager bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradofflinemanager"); }},
+    {"the marketing expert bought", AfterTutorial(), Nothing,
+     [](GameDriver&) { MyIAPManager::Instance().Purchase("velmoradmarketingexpert"); }},
+};
+
+class CrashInPayment : public testing::TestWithParam<Payment> {};
+
+TEST_P(CrashInPayment, LeavesItWholeOrUndoneAtEachOfItsMessages) {
+    const Payment& payment = GetParam();
+    std::optional<Holdings> undone, whole;
+    int messages = 0;
+    // What the disk holds after a crash just before the payment, and one just after it.
+    {
+        GameDriver game{payment.setup};
+        payment.prepare(game);
+        game.CrashAndRestart();
+        undone.emplace();
+    }
+    {
+        GameDriver game{payment.setup};
+        payment.prepare(game);
+        const int before = game.MessagesSent();
+        payment.pay(game);
+        messages = game.MessagesSent() - before;
+        game.CrashAndRestart();
+        whole.emplace();
+    }
+    ASSERT_NE(whole, undone);
+
+    for (int nth = 1; nth <= messages; ++nth) {
+        GameDriver game{payment.setup};
+        payment.prepare(game);
+        game.CrashAt(nth);
+        payment.pay(game);
+        ASSERT_TRUE(game.HasCrashed());
+        const SendType at = *game.CrashedOn();
+        game.KillAndRestart();
+        const Holdings found;
+        EXPECT_TRUE(found == *undone || found == *whole)
+            << "At message " << nth << " of " << messages << ", the message "
+            << static_cast<int>(at) << ", the disk held " << testing::PrintToString(found)
+            << "\nUndone: " << testing::PrintToString(*undone)
+            << "\nWhole: " << testing::PrintToString(*whole);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, CrashInPayment, testing::ValuesIn(kPayments),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace ham::progression_test
