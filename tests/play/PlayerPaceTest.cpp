@@ -136,11 +136,13 @@ TEST_P(PlayerPace, AShopRowTakesATapWhileItsListSettles) {
 struct Sight {
     std::string name;
     std::function<void(GameDriver&)> show;
+    /// How long it is watched.
+    float seconds = 2;
 };
 
 std::vector<Sight> Sights() {
     std::vector<Sight> sights{
-        {"the main screen", [](GameDriver&) {}},
+        {"the main screen as the first coins come in", [](GameDriver&) {}, 30},
         {"a mission reached", [](GameDriver&) { ReachMission(0); }},
         {"the offers and the aircraft",
          [](GameDriver& game) {
@@ -176,7 +178,11 @@ std::vector<Sight> Sights() {
              OpenResearch(game, ResearchArea::Sand);
              OpenResearchNode(game, 205);
          }},
-        {"ShopWindow", [](GameDriver& game) { OpenWholeShop(game); }},
+        {"ShopWindow",
+         [](GameDriver& game) {
+             CurrencyMgr::Instance().AddDiamond(10000);
+             OpenWholeShop(game);
+         }},
     };
     // The rest need nothing but opening.
     for (const auto& file : std::filesystem::directory_iterator(ShippedAssets() + "/ui")) {
@@ -227,12 +233,10 @@ TEST(PlayerPace, OnlyTheButtonsWithACaseMoveWhileTheyWait) {
             GameSetup setup = sight.name == "the tutorial" ? GameSetup{} : AfterTutorial();
             setup.screen = screen;
             GameDriver game{setup};
-            CurrencyMgr::Instance().AddCoin(1e9);
-            CurrencyMgr::Instance().AddDiamond(10000);
             sight.show(game);
             EXPECT_TRUE(game.RunUntil([] { return !AnyWindowMoves(); }, 3));
             game.Run(0.5f);
-            restless.merge(Restless(game, 2));
+            restless.merge(Restless(game, sight.seconds));
         }
         EXPECT_THAT(restless, Each(EndsWith(kMovesInPlace)));
         EXPECT_THAT(restless, IsSupersetOf({EndsWith(kMovesInPlace)}));
