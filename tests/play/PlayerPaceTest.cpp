@@ -111,7 +111,7 @@ TEST_P(PlayerPace, OneTapOnTheMissionPanelClaims) {
     EXPECT_TRUE(MissionMgr::Instance().GetInfoList()[0].IsClaimed());
 }
 
-// A slow drag that lets go while the list still moves, by a few pixels a frame.
+// A slow drag lets go while the list still glides, a few pixels more before it rests.
 TEST_P(PlayerPace, AShopRowTakesATapWhileItsListSettles) {
     GameDriver game{OnScreen(AfterTutorial())};
     CurrencyMgr::Instance().AddDiamond(1000);
