@@ -39,6 +39,14 @@ Box ToPixels(const Box& device) {
 
 }  // namespace
 
+struct UiSystem::Sight {
+    std::vector<UiSighting>* into;
+    /// What a press here goes to.
+    uint64_t target = 0;
+    /// Within a subtree that takes no presses.
+    bool inert = false;
+};
+
 struct UiSystem::Probe {
     Vec2 position;
     const Node* panel;
@@ -146,20 +154,20 @@ void UiSystem::ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe
     }
 }
 
-const std::vector<UiSighting>& UiSystem::Sightings() {
-    m_sightings.clear();
+void UiSystem::Sightings(std::vector<UiSighting>& into) {
+    into.clear();
     SortCanvases();
     for (const Canvas* canvas : m_canvases) {
         if (dynamic_cast<const WorldCanvas*>(canvas)) continue;
         if (const auto placement = canvas->Place()) {
-            SightNode(*canvas->GetNode(), *placement, Rect::BoxOf(canvas->GetNode()));
+            Node& node = *canvas->GetNode();
+            SightNode(node, *placement, Rect::BoxOf(&node), {&into});
         }
     }
-    return m_sightings;
 }
 
 // Walks as ProbeNode does, but asks each element whether it stops the pointer at its middle.
-void UiSystem::SightNode(Node& node, UiPlacement placement, Box box) {
+void UiSystem::SightNode(Node& node, UiPlacement placement, Box box, Sight sight) {
     if (const Raycaster* raycaster = node.Get<Raycaster>(); raycaster && !raycaster->IsRunning()) {
         return;
     }
@@ -173,15 +181,19 @@ void UiSystem::SightNode(Node& node, UiPlacement placement, Box box) {
         pressable |= element.TakesPresses();
     });
     if (!placement.catchesPointer || placement.clip.IsEmpty()) return;
+    sight.inert |= !placement.takesPresses;
+    if (sight.inert) {
+        sight.target = 0;
+    } else if (pressable) {
+        sight.target = node.Serial();
+    }
 
-    // What takes presses is noted even where it has no size, as what is drawn below it is pressed.
-    if (pressable || catches) {
+    if (catches) {
         const Box shown = placement.Project(box).Within(placement.clip);
-        if (pressable || !shown.IsEmpty())
-            m_sightings.push_back({&node, ToPixels(shown), pressable});
+        if (!shown.IsEmpty()) sight.into->push_back({node.Serial(), sight.target, ToPixels(shown)});
     }
     for (Node* child : node.Children()) {
-        if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box);
+        if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box, sight);
     }
 }
 
