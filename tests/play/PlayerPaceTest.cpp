@@ -79,11 +79,12 @@ void ExpectEveryTapBuysALevel(GameDriver& game) {
         WindowMgr::OpenWindow<Window>();
         game.Run(1);
         const auto rows = game.Find<Window>("Root/BG/Box_Upgrade/list")->Children();
-        const Node* row = *std::ranges::find_if(
+        const auto row = std::ranges::find_if(
             rows, [](const Node* row) { return row->IsActive() && row->Find("Btn_upgrade"); });
-        const int level = Level(game, row);
-        TapAtPace(game, game.PixelOf(row->Find("Btn_upgrade")), kTaps, apart);
-        EXPECT_EQ(Level(game, row), level + kTaps);
+        ASSERT_NE(row, rows.end());
+        const int level = Level(game, *row);
+        TapAtPace(game, game.PixelOf((*row)->Find("Btn_upgrade")), kTaps, apart);
+        EXPECT_EQ(Level(game, *row), level + kTaps);
         game.Tap<Window>("Root/BG/Btn_closed");
         game.SettleWindows();
     }
@@ -119,7 +120,7 @@ TEST_P(PlayerPace, AShopRowTakesATapWhileItsListSettles) {
     game.SettleWindows();
     const Node* buy = game.Find<ShopWindow>("Root/Scroll/groups/TimeWarp/plane/item/BG/btnBuy");
     const Vec2 start = game.PixelOf(buy);
-    const Vec2 reach{0, GetParam().y * 0.04f};
+    const Vec2 reach{0, Screen::Instance().size.y * 0.04f};
     game.Drag(start, start + reach, 0.5f);
     game.Run(0.1f);
     const Vec2 settling = game.PixelOf(buy);
