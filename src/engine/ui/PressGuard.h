@@ -39,7 +39,7 @@ private:
     };
 
     /// Often enough to see a window come and go; a press always meets a fresh look.
-    static constexpr double kSurveyPeriod = 0.05;
+    static constexpr double kSurveyPeriod = 0.1;
 
     void Survey();
     /// Looks again unless it has looked since the last frame.

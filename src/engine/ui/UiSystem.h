@@ -59,7 +59,8 @@ private:
     void SortCanvases();
     void DrawNode(Node& node, UiPlacement placement, Box box, UiDrawList& list);
     void ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe);
-    void SightNode(Node& node, UiPlacement placement, Box box, Sight sight);
+    void SightNode(Node& node, UiPlacement placement, Box box, Sight sight,
+                   std::vector<UiSighting>& into);
 
     std::vector<Canvas*> m_canvases;
     std::vector<Handle<UiElement>> m_awaitingLayout;
