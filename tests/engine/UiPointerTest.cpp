@@ -167,6 +167,24 @@ TEST_F(UiPointer, ListEndsStretchAndSpringBackAtAnyFrameRate) {
     }
 }
 
+// The rows stood still under the finger while it held the list past its end; a tap while the list
+// springs back by a few units lands on the same row, and presses it.
+TEST_F(UiPointer, ARowTakesATapWhileItsListSettles) {
+    ScrollView* view = ShowList();
+    game.Press(kMiddle);
+    game.MoveTo(kMiddle - Vec2(0, 20));
+    game.MoveTo(kMiddle - Vec2(0, 40));
+    game.Run(1);
+    const Vec2 row = game.PixelOf(view->GetNode()->Find("list/Row1"));
+    const float held = view->Offset();
+    game.Release();
+    game.Run(0.1f);
+    ASSERT_GT(std::abs(view->Offset() - held), 2);
+    ASSERT_NE(view->Offset(), 0) << "it has settled";
+    game.Tap(row);
+    EXPECT_THAT(heard, ElementsAre("Row1"));
+}
+
 TEST_F(UiPointer, TheWheelScrollsAListUnlessItIsDisabled) {
     ScrollView* view = ShowList();
     game.MoveTo(kMiddle);

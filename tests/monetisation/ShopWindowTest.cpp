@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "monetisation/shop/ShopWindow.h"
 
 #include "engine/scene/Scene.h"
@@ -75,8 +76,9 @@ TEST(ShopWindow, GrowsWithItsTableAndScrollsToTheMissionsPage) {
         game.Run(0.5f);
         const Node* title =
             game.Find<ShopWindow>(fmt::format("Root/Scroll/groups/{}/title", group));
-        // The view starts 130 units below the top, and the ribbon is 72 high.
-        EXPECT_NEAR(game.PixelOf(title).y, (1280 - 130 - 36) * 0.75f, 1) << group;
+        // The view starts 130 units below the top of 1280, and the ribbon is 72 high.
+        const float pixelsPerUnit = Screen::Instance().size.y / 1280;
+        EXPECT_NEAR(game.PixelOf(title).y, (1280 - 130 - 36) * pixelsPerUnit, 1) << group;
         game.Tap<ShopWindow>("Root/Top/Btn_closed");
         game.SettleWindows();
     }

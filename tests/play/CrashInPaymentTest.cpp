@@ -126,6 +126,8 @@ void Nothing(GameDriver&) {}
 void OpenShop(GameDriver& game) {
     game.Tap<MainWindow>(kShopButton);
     game.SettleWindows();
+    // Past the start's record of the day, a second in, which a crash before it would undo.
+    game.Run(1);
 }
 
 const Payment kPayments[] = {

@@ -4,6 +4,9 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/core/Screen.h"
+#include "engine/ui/UiSystem.h"
+
 #include "framework/ui/MainWindow.h"
 #include "monetisation/ads/InterADWindow.h"
 #include "monetisation/boosts/ADUpMgr.h"
@@ -109,7 +112,8 @@ TEST(HastyTaps, ADoubleTapOnTheWorldsCloseOnlyCloses) {
 TEST(HastyTaps, APressOnTheFrameASheetAppearsLeavesItOpen) {
     GameDriver game{AfterTutorial()};
     WindowMgr::OpenWindow<MachineUpgradeWindow>();
-    ExpectOnlyALaterTapActs(game, Vec2{270, 880});
+    // Below the sheet, where a tap closes it.
+    ExpectOnlyALaterTapActs(game, Screen::Instance().size * Vec2(0.5f, 0.92f));
     EXPECT_FALSE(game.IsOpen<MachineUpgradeWindow>());
 }
 
@@ -140,6 +144,38 @@ TEST(HastyTaps, AButtonThatTheOffersColumnHasJustMovedTakesNoPress) {
         ExpectOnlyALaterTapActs(game, top);
         EXPECT_TRUE(game.IsOpen<ADUpWindow>() == offersCome &&
                     game.IsOpen<FlyRewardWindow>() != offersCome);
+    }
+}
+
+// A panel over the main screen stands on the orders' button, then on the world's, and then goes.
+// A tap on the world's button acts only a moment later; the orders' button is free by then.
+TEST(HastyTaps, APanelThatMovedBeforeItWentTakesNoPressWhereItLastStood) {
+    for (const bool whereItLastStood : {true, false}) {
+        SCOPED_TRACE(whereItLastStood ? "where it last stood" : "where it first stood");
+        GameDriver game{AfterTutorial()};
+        game.SettleWindows();
+        const Vec2 first = game.PixelOf(game.Find<MainWindow>("Root/Bottom/Order"));
+        const Vec2 last = game.PixelOf(game.Find<MainWindow>("Root/Top/Btn_map"));
+        Node* root = game.Find<MainWindow>("Root");
+        Node* panel = game.Spawn("{Rect: {size: 150}, Image: {}}", root);
+        const auto standAt = [&](Vec2 pixel) {
+            panel->SetLocalPosition(Vec3(*UiSystem::Instance().ScreenToLocal(*root, pixel), 0));
+            game.Run(1);
+        };
+        standAt(first);
+        ASSERT_EQ(UiSystem::Instance().Raycast(first), panel);
+        standAt(last);
+        ASSERT_EQ(UiSystem::Instance().Raycast(last), panel);
+        panel->SetActive(false);
+        game.Step();
+        if (whereItLastStood) {
+            ExpectOnlyALaterTapActs(game, last);
+            EXPECT_TRUE(game.IsOpen<WorldWindow>());
+        } else {
+            game.Tap(first);
+            game.Run(0.1f);
+            EXPECT_TRUE(game.IsOpen<OrderWindow>());
+        }
     }
 }
 

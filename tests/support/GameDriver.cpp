@@ -41,13 +41,6 @@ const Node* Receiver(Vec2 pixel) {
     return collider ? collider->GetNode() : nullptr;
 }
 
-/// Whether a press that began at this pixel now would be refused, as it lands where the screen has
-/// only just changed.
-bool IsUnsettled(Vec2 pixel) {
-    Node* hit = UiSystem::Instance().Raycast(pixel);
-    return PressGuard::Instance().Refuses(pixel, hit ? UiEvents::PressTarget(hit) : nullptr);
-}
-
 bool AnyWindowMoves() {
     return std::ranges::any_of(Scene::Instance().Root()->GetAllBelow<BaseWindow>(),
                                &BaseWindow::IsAnimating);
@@ -288,13 +281,13 @@ bool GameDriver::AwaitSettled(const Node* node) {
     return RunUntil(
         [&] {
             return !aim || !aim->IsActiveInScene() ||
-                   (!AnyWindowMoves() && !IsUnsettled(PixelOf(aim)));
+                   (!AnyWindowMoves() && !PressGuard::Instance().Refuses(PixelOf(aim)));
         },
         1);
 }
 
 bool GameDriver::AwaitSettled(Vec2 pixel) {
-    return RunUntil([&] { return !AnyWindowMoves() && !IsUnsettled(pixel); }, 1);
+    return RunUntil([&] { return !AnyWindowMoves() && !PressGuard::Instance().Refuses(pixel); }, 1);
 }
 
 void GameDriver::Press(const Node* node) {

@@ -55,6 +55,8 @@ struct GameSetup {
     FakeClock clock;
     ServiceScript services;
     uint32_t seed = 1;
+    /// A small phone's, which the tests' pixels are written for. The game's tests hold on a common
+    /// phone's 1080 x 1920 as well, and those of pressing at a player's pace play on both.
     Vec2 screen{540, 960};
     float frameTime = 1.0f / 60;
 

@@ -21,6 +21,8 @@ namespace {
 constexpr double kUpgradeShare = 0.5;
 /// Seconds from one press to the next, and that the camera takes to reach a building.
 constexpr float kPressTime = 0.4f;
+/// Seconds from one tap on a sheet's upgrade button to the next, as a player buys level on level.
+constexpr float kSheetTapTime = 0.2f;
 constexpr float kCameraTime = 1;
 /// With this many seconds of presses and never a pause, it is getting nowhere.
 constexpr double kStuckTime = 600;
@@ -107,9 +109,10 @@ bool GreedyPlayer::HasFinished() const {
 
 // A turn assumes nothing of the one before, since a window may open in the middle of any.
 void GreedyPlayer::TakeTurn() {
+    m_pause = kPressTime;
     const bool busy = DismissPopUp() || FollowMission() || MindOrder() || MoveOn() || Shop();
     if (!busy) m_lastIdleTime = Now();
-    m_game.Run(kPressTime);
+    m_game.Run(m_pause);
 }
 
 bool GreedyPlayer::DismissPopUp() {
@@ -216,7 +219,11 @@ void GreedyPlayer::BuyOnSheet(const Ware& ware) {
     for (const Node* row : list->Children()) {
         const Node* button = row->Find("Btn_upgrade");
         if (row->IsActive() && button && index++ == ware.row) {
-            TryTap(button);
+            // Where the player sees it, at once, whatever it did since the last tap.
+            if (!m_game.CanTap(button)) return;
+            const double start = m_game.SecondsPlayed();
+            m_game.Tap(m_game.PixelOf(button));
+            m_pause = kSheetTapTime - static_cast<float>(m_game.SecondsPlayed() - start);
             return;
         }
     }

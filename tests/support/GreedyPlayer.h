@@ -14,7 +14,8 @@ class MissionInfo;
 /// upgrade is worth. Half of its coins go on whichever upgrade is cheapest, and it saves the rest
 /// for the cheapest new machine, vehicle or world. It claims missions, accepts every order, spends
 /// diamonds only when a mission asks it to, and watches no ad that it can refuse. When a world's
-/// missions are done it moves to the next.
+/// missions are done it moves to the next. It waits for a window to open, but buys on an open sheet
+/// tap after tap, as fast as a player.
 class GreedyPlayer {
 public:
     explicit GreedyPlayer(GameDriver& game);
@@ -59,6 +60,8 @@ private:
     double m_lastIdleTime;
     /// The sheet that it opened last.
     std::optional<Counter> m_sheet;
+    /// How long the turn waits after what it did.
+    float m_pause = 0;
 };
 
 }  // namespace ham

@@ -13,7 +13,15 @@
 namespace ham {
 namespace {
 
-constexpr Vec2 kMiddle{270, 480};
+/// On the screen that the test plays on, of which the drags below take a share.
+Vec2 Middle() {
+    return Screen::Instance().size / 2.0f;
+}
+
+/// A drag to the right by more than a third of the screen's width; the pan follows shares of it.
+Vec2 Across() {
+    return {Screen::Instance().size.x * (200.0f / 540), 0};
+}
 
 Vec3 Eye() {
     return Camera::Main()->GetNode()->Position();
@@ -24,17 +32,18 @@ float FieldOfView() {
 }
 
 float PixelsFromMiddle(Vec3 point) {
-    return glm::distance(Camera::Main()->WorldToScreen(point), kMiddle);
+    return glm::distance(Camera::Main()->WorldToScreen(point), Middle());
 }
 
 TEST(Camera, TheGroundFollowsAFingerUpToTheLimits) {
     GameDriver game{AfterTutorial()};
-    const Ray ray = Camera::Main()->ScreenToRay(kMiddle);
+    const Ray ray = Camera::Main()->ScreenToRay(Middle());
     const Vec3 held = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
 
-    game.Drag(kMiddle, kMiddle + Vec2{200, 0});
+    game.Drag(Middle(), Middle() + Across());
     game.Run(1.5f);
-    EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen(held), kMiddle + Vec2{200, 0}), 20);
+    EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen(held), Middle() + Across()),
+              Across().x / 10);
 
     PanTo(game, {500, 0, -500});
     game.Run(1.5f);
@@ -69,7 +78,7 @@ TEST(Camera, AMoveToABuildingIgnoresDragsAndAWindowStopsThem) {
     CameraViewMgr& camera = CameraViewMgr::Instance();
     const Vec3 building{-10, 0, 20};
     camera.LookToBuild(building);
-    game.Drag(kMiddle, kMiddle + Vec2{200, 0});
+    game.Drag(Middle(), Middle() + Across());
     game.Run(2);
     EXPECT_LT(PixelsFromMiddle(building + Vec3{9, 10, -13}), 1);
     EXPECT_EQ(FieldOfView(), 42);
@@ -78,7 +87,7 @@ TEST(Camera, AMoveToABuildingIgnoresDragsAndAWindowStopsThem) {
     WindowMgr::OpenWindow<SettingWindow>();
     game.SettleWindows();
     const Vec3 before = Eye();
-    game.Drag({20, 480}, {220, 480});
+    game.Drag({20, Middle().y}, Vec2{20, Middle().y} + Across());
     game.Run(1);
     EXPECT_EQ(Eye(), before);
     EXPECT_FALSE(camera.IsCanLookToBuild(true));
@@ -87,10 +96,10 @@ TEST(Camera, AMoveToABuildingIgnoresDragsAndAWindowStopsThem) {
 TEST(Camera, APressThatAWindowInterruptedDoesNotPanOnceItHasClosed) {
     GameDriver game{AfterTutorial()};
     const Vec3 before = Eye();
-    game.Press(kMiddle);
+    game.Press(Middle());
     WindowMgr::OpenWindow<SettingWindow>();
     game.SettleWindows();
-    game.MoveTo(kMiddle + Vec2{200, 0});
+    game.MoveTo(Middle() + Across());
     WindowMgr::CloseWindow<SettingWindow>();
     game.Run(2);
     EXPECT_EQ(Eye(), before);
@@ -132,7 +141,7 @@ TEST(Camera, APanThatBeginsOnAButtonInTheSceneDoesNotPressIt) {
     int clicks = 0;
     button->Get<Button>()->Clicked().Add(button, [&] { ++clicks; });
 
-    game.Drag(kMiddle, kMiddle + Vec2{40, 0});
+    game.Drag(Middle(), Middle() + Across() / 5.0f);
     EXPECT_EQ(clicks, 0);
     game.Tap(button);
     EXPECT_EQ(clicks, 1);

@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Node.h"
 #include "support/GameDriver.h"
@@ -14,9 +15,10 @@ TEST(ClickProxy, APressThatDriftsTenPixelsIsNoTap) {
     int taps = 0;
     box->Get<ClickProxy>()->OnMouseUpAsButtonEvent.Add(box, [&] { ++taps; });
 
-    game.Drag({270, 480}, {280, 480});
+    const Vec2 middle = Screen::Instance().size / 2.0f;
+    game.Drag(middle, middle + Vec2{10, 0});
     EXPECT_EQ(taps, 0);
-    game.Drag({270, 480}, {279, 480});
+    game.Drag(middle, middle + Vec2{9, 0});
     EXPECT_EQ(taps, 1);
 }
 

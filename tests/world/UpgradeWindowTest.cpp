@@ -126,7 +126,7 @@ TEST(UpgradeWindow, StillCoversWhatLiesBehindAndSellsNothingWhileItSlidesAway) {
         const std::string level = game.Text(row->Find("txtLv"));
 
         // A tap beside the sheet closes it, and a second one soon after lands on it as it goes.
-        game.Tap(Vec2{20, 700});
+        game.Tap(Screen::Instance().size * Vec2{0.04f, 0.73f});
         ASSERT_FALSE(game.IsOpen<ProductUpgradeWindow>());
         game.Run(after);
         game.Tap(target == Shop ? shop : target == Map ? map : buy);

@@ -82,6 +82,17 @@ float CornerScale(const Sprite& sprite, Vec2 size, float wanted) {
 
 Box UiPlacement::Project(const Box& box) const {
     Box bounds{Vec2(HUGE_VALF), Vec2(-HUGE_VALF)};
+    if (toClip[0].w == 0 && toClip[1].w == 0 && toClip[3].w == 1) {
+        // Flat, as on the screen's canvases: the same sums as below, less those of the zeros.
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            const Vec2 point = box.At(corner);
+            const Vec2 position{toClip[0].x * point.x + toClip[1].x * point.y + toClip[3].x,
+                                toClip[0].y * point.x + toClip[1].y * point.y + toClip[3].y};
+            bounds.min = glm::min(bounds.min, position);
+            bounds.max = glm::max(bounds.max, position);
+        }
+        return bounds;
+    }
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec4 position = toClip * Vec4(box.At(corner), 0, 1);
         if (position.w <= 0) return {};

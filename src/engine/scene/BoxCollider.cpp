@@ -72,8 +72,7 @@ void ColliderPicker::Update() {
     const Input& input = Input::Instance();
     if (input.PointerPressed()) {
         const Vec2 pixel = input.PointerPosition();
-        const bool refused =
-            UiEvents::IsPointerOverUi() || PressGuard::Instance().Refuses(pixel, nullptr);
+        const bool refused = UiEvents::IsPointerOverUi() || PressGuard::Instance().Refuses(pixel);
         m_pressed = refused ? nullptr : BoxCollider::Pick(pixel);
         if (m_pressed) tell(*m_pressed->GetNode(), &Component::OnPress);
     } else if (input.PointerReleased()) {

@@ -35,6 +35,12 @@ public:
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     bool IsRunning() const { return m_running; }
+    /// The families that it belongs to, one bit each, by which a walk over many nodes finds it with
+    /// no cast.
+    uint8_t Families() const { return m_families; }
+
+protected:
+    void JoinFamily(uint8_t family) { m_families |= family; }
 
 private:
     friend class Animator;
@@ -87,6 +93,7 @@ private:
     bool m_created = false;
     bool m_started = false;
     bool m_running = false;
+    uint8_t m_families = 0;
     /// Its place in the scene's list of each phase.
     std::array<int, kPhaseCount> m_slots{kUnlisted, kUnlisted, kUnlisted};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,6 +26,8 @@ public:
     void SetLayer(int layer) { m_layer = layer; }
     /// The names from the top of the scene down to this node, for messages.
     std::string FullPath() const;
+    /// Never shared with another node of the scene, even one made where this one's memory was.
+    uint64_t Serial() const { return m_serial; }
 
     /// The node's own flag.
     bool IsActive() const { return m_active; }
@@ -151,6 +154,7 @@ private:
 
     std::string m_name;
     std::string m_tag;
+    uint64_t m_serial = 0;
     int m_layer = 0;
     bool m_active = true;
     bool m_activeInScene = false;

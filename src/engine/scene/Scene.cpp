@@ -12,6 +12,7 @@ Scene::Scene() {
 Node* Scene::CreateDetached(std::string name) {
     Node* node = m_nodes.emplace_back(std::make_unique<Node>()).get();
     node->SetName(std::move(name));
+    node->m_serial = ++m_madeNodes;
     return node;
 }
 

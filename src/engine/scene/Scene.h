@@ -46,6 +46,7 @@ private:
 
     std::vector<std::unique_ptr<Node>> m_nodes;
     Node* m_root = nullptr;
+    uint64_t m_madeNodes = 0;
     bool m_hasDestroyed = false;
 
     std::vector<Handle<Component>> m_awaitingFirstFrame;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/UiPainter.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/UiElement.h"
 
 namespace ham {
 
@@ -12,6 +12,10 @@ namespace ham {
 /// space where the screen is 10 units high, with the origin in its middle.
 class Canvas : public Component {
 public:
+    static constexpr uint8_t kFamily = kCanvasFamily;
+
+    Canvas() { JoinFamily(kFamily); }
+
     static float PixelsPerUnit();
     static Vec3 ScreenToWorld(Vec2 pixel);
     static Vec2 WorldToScreen(Vec3 position);

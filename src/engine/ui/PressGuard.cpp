@@ -1,23 +1,14 @@
 #include "engine/ui/PressGuard.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Time.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/WorldCanvas.h"
 
 namespace ham {
-namespace {
 
-/// How far a button's corners may shift, as a layout settles on whole units, and still stand.
-constexpr float kStillPixels = 2;
-
-bool HasMoved(const Box& from, const Box& to) {
-    const Vec2 shift = glm::max(glm::abs(to.min - from.min), glm::abs(to.max - from.max));
-    return std::max(shift.x, shift.y) > kStillPixels;
-}
-
-}  // namespace
+// Until the first look, the screen showed nothing.
+PressGuard::PressGuard() : m_looks(1, {-std::numeric_limits<double>::infinity(), {}}) {}
 
 void PressGuard::Update() {
     if (Time::RealNow() - m_surveyedAt >= kSurveyPeriod) Survey();
@@ -26,54 +17,57 @@ void PressGuard::Update() {
 void PressGuard::Survey() {
     const double now = m_surveyedAt = Time::RealNow();
     m_surveyedFrame = Time::Frame();
-    ++m_surveys;
-    std::erase_if(m_gaps, [&](const Gap& gap) { return now - gap.at >= kSettleTime; });
-
-    for (const UiSighting& sighting : UiSystem::Instance().Sightings()) {
-        Sighting& seen = m_seen[sighting.node];
-        if (seen.node != sighting.node) {
-            seen = {sighting.node, sighting.box, sighting.pressable, now};
-        } else if (sighting.pressable && HasMoved(seen.box, sighting.box)) {
-            m_gaps.push_back({seen.box, now});
-            seen.box = sighting.box;
-            seen.since = now;
-        }
-        seen.pressable = sighting.pressable;
-        seen.survey = m_surveys;
+    Look look;
+    if (!m_spare.empty()) {
+        look = std::move(m_spare.back());
+        m_spare.pop_back();
     }
-    std::erase_if(m_seen, [&](const auto& entry) {
-        const Sighting& seen = entry.second;
-        if (seen.survey == m_surveys) return false;
-        m_gaps.push_back({seen.box, now});
-        return true;
-    });
+    look.at = now;
+    UiSystem::Instance().Sightings(look.seen);
+    m_looks.push_back(std::move(look));
+
+    // A look holds until the next one, and goes once that is a moment old.
+    while (now - m_looks[1].at >= kSettleTime) {
+        m_spare.push_back(std::move(m_looks.front()));
+        m_looks.erase(m_looks.begin());
+    }
 }
 
 void PressGuard::CatchUp() {
     if (m_surveyedFrame != Time::Frame()) Survey();
 }
 
-bool PressGuard::Refuses(Vec2 pixel, const Node* target) {
-    CatchUp();
-    const double now = Time::RealNow();
-    if (target && !target->GetAbove<WorldCanvas>()) {
-        // One that has not been surveyed has not been drawn yet.
-        const auto seen = m_seen.find(target);
-        if (seen == m_seen.end() || now - seen->second.since < kSettleTime) return true;
+const std::vector<uint64_t>& PressGuard::CoversAt(const Look& look, Vec2 pixel,
+                                                  std::vector<uint64_t>& into) const {
+    into.clear();
+    for (const UiSighting& sighting : look.seen) {
+        if (sighting.box.Contains(pixel)) into.push_back(sighting.target);
     }
-    return std::ranges::any_of(m_gaps, [&](const Gap& gap) {
-        return now - gap.at < kSettleTime && gap.box.Contains(pixel);
+    std::ranges::sort(into);
+    into.erase(std::ranges::unique(into).begin(), into.end());
+    return into;
+}
+
+bool PressGuard::Refuses(Vec2 pixel) {
+    CatchUp();
+    const std::vector<uint64_t>& now = CoversAt(m_looks.back(), pixel, m_coversNow);
+    return std::any_of(m_looks.begin(), m_looks.end() - 1, [&](const Look& look) {
+        return CoversAt(look, pixel, m_coversThen) != now;
     });
 }
 
 bool PressGuard::IsQuiet() {
     CatchUp();
-    const double now = Time::RealNow();
-    const auto recent = [&](double at) { return now - at < kSettleTime; };
-    return std::ranges::none_of(m_gaps, [&](const Gap& gap) { return recent(gap.at); }) &&
-           std::ranges::none_of(m_seen, [&](const auto& entry) {
-               return entry.second.pressable && recent(entry.second.since);
-           });
+    const std::vector<UiSighting>& now = m_looks.back().seen;
+    // What takes presses must also still cover its middle; a part of it, or what takes none, may
+    // move as it likes.
+    const auto stands = [](const UiSighting& then, const UiSighting& seen) {
+        return then.serial == seen.serial &&
+               (then.serial != then.target || then.box.Contains(seen.box.Center()));
+    };
+    return std::all_of(m_looks.begin(), m_looks.end() - 1, [&](const Look& look) {
+        return std::ranges::equal(look.seen, now, stands);
+    });
 }
 
 }  // namespace ham

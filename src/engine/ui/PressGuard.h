@@ -1,58 +1,58 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/App.h"
-#include "engine/render/UiPainter.h"
-#include "engine/scene/Node.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ham {
 
 /// Keeps a press from acting on what the player has not yet seen where it landed. A press is
-/// refused where something of the screen's interface has gone in the last moment, as a window that
-/// has just closed, and on a button that has just appeared or moved, as one in a window that is
-/// still opening or in a column that has just reflowed. The moment is in real time, so that neither
-/// the game's speed nor a pause changes it. What stands in the scene, its own buttons too, moves
-/// with the camera and is not watched, but a press on it is refused where a window has just gone.
+/// refused where what lies under it has changed in the last moment: something that stood there
+/// has gone or moved off, as a window that has just closed, or something stands there that did not
+/// a moment ago, as a button in a window that is still opening or in a column that has just
+/// reflowed. What lies under a pixel is what a press there would go to: a button with all its
+/// parts, and all that takes no press as one. A button that has stood under the pixel all along
+/// takes the press, however it throbs or bobs meanwhile. The moment is in real time, so that
+/// neither the game's speed nor a pause changes it. What stands in the scene, its own buttons too,
+/// moves with the camera and is not watched, but a press on it is refused where the screen's
+/// interface has just changed.
 class PressGuard : public Singleton<PressGuard> {
 public:
     static constexpr double kSettleTime = 0.3;
 
+    PressGuard();
+
     /// Looks at the screen now and then. Each frame ends with it, once the layout has settled.
     void Update();
-    /// Whether a press beginning at this pixel would be refused; `target` is what it would press.
-    bool Refuses(Vec2 pixel, const Node* target);
-    /// Whether nothing would be refused anywhere.
+    /// Whether a press beginning at this pixel would be refused.
+    bool Refuses(Vec2 pixel);
+    /// Whether all that stops the pointer has stood where it is for a moment: nothing has come or
+    /// gone, and each that takes presses has covered its middle all along.
     bool IsQuiet();
 
 private:
-    struct Sighting {
-        Handle<Node> node;
-        /// In pixels.
-        Box box;
-        bool pressable = false;
-        /// When it appeared or last moved, in real time.
-        double since = 0;
-        int64_t survey = 0;
-    };
-    struct Gap {
-        Box box;
+    /// What stopped the pointer, and where, from one moment until the next look.
+    struct Look {
         double at = 0;
+        std::vector<UiSighting> seen;
     };
 
     /// Often enough to see a window come and go; a press always meets a fresh look.
-    static constexpr double kSurveyPeriod = 0.05;
+    static constexpr double kSurveyPeriod = 0.1;
 
-    /// Notes what has changed on the screen since the last look.
     void Survey();
     /// Looks again unless it has looked since the last frame.
     void CatchUp();
+    /// What presses on the things that cover the pixel in a look go to, each once and in order.
+    const std::vector<uint64_t>& CoversAt(const Look& look, Vec2 pixel,
+                                          std::vector<uint64_t>& into) const;
 
-    std::unordered_map<const Node*, Sighting> m_seen;
-    /// Where something was until a moment ago.
-    std::vector<Gap> m_gaps;
-    int64_t m_surveys = 0;
+    /// Oldest first, the last one now: each that the screen showed at some time of the last moment.
+    std::vector<Look> m_looks;
+    /// Looks that have aged, kept for their room.
+    std::vector<Look> m_spare;
+    std::vector<uint64_t> m_coversNow, m_coversThen;
     int64_t m_surveyedFrame = -1;
     double m_surveyedAt = -kSurveyPeriod;
 };

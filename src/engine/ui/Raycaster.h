@@ -1,11 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UiElement.h"
 
 namespace ham {
 
 /// Makes its node a panel of its own to the hit test, which reports only the topmost element of
 /// each panel. While it is disabled the pointer passes through the panel.
-class Raycaster : public Component {};
+class Raycaster : public Component {
+public:
+    static constexpr uint8_t kFamily = kRaycasterFamily;
+
+    Raycaster() { JoinFamily(kFamily); }
+};
 
 }  // namespace ham

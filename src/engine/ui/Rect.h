@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/UiPainter.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UiElement.h"
 
 namespace ham {
 
@@ -13,6 +14,10 @@ inline constexpr Vec2 kDesignSize{720, 1280};
 /// lies, so moving the node moves the rectangle. A node without one shares its parent's.
 class Rect : public Component {
 public:
+    static constexpr uint8_t kFamily = kRectFamily;
+
+    Rect() { JoinFamily(kFamily); }
+
     /// The rectangle that applies to a node, whether it has a Rect or not.
     static Box BoxOf(const Node* node);
 

@@ -5,19 +5,40 @@
 
 namespace ham {
 
+/// The interface's families of components, which its walks look for on every node.
+enum UiFamily : uint8_t {
+    kUiElementFamily = 1,
+    kRectFamily = 2,
+    kRaycasterFamily = 4,
+    kCanvasFamily = 8,
+    kWorldCanvasFamily = 16
+};
+
+/// The first component of the node that belongs to `T`'s family.
+template <class T>
+T* FindOn(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (component->Families() & T::kFamily) return static_cast<T*>(component.get());
+    }
+    return nullptr;
+}
+
 enum class PointerEvent { Down, Up, Click, Enter };
 
 /// A component that takes part in drawing, laying out or hit-testing a canvas. Every `box` is its
 /// node's rectangle, in the node's own space.
 class UiElement : public Component {
 public:
+    static constexpr uint8_t kFamily = kUiElementFamily;
+
+    UiElement() { JoinFamily(kFamily); }
+
     /// Calls `visit(element)` for each one on the node, enabled or not.
     template <class F>
     static void ForEachOn(const Node& node, F&& visit) {
         for (size_t i = 0; i < node.Components().size(); ++i) {
-            if (auto* element = dynamic_cast<UiElement*>(node.Components()[i].get())) {
-                visit(*element);
-            }
+            Component* component = node.Components()[i].get();
+            if (component->Families() & kFamily) visit(*static_cast<UiElement*>(component));
         }
     }
 

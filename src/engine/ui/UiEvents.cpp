@@ -70,7 +70,7 @@ void UiEvents::Press(Node* hit, Vec2 pixel) {
     m_scroller = ScrollerOf(hit);
     const bool stopsFling = m_scroller && m_scroller->Halt();
     Node* target = stopsFling ? nullptr : PressTarget(hit);
-    m_pressed = PressGuard::Instance().Refuses(pixel, target) ? nullptr : target;
+    m_pressed = PressGuard::Instance().Refuses(pixel) ? nullptr : target;
     Send(m_pressed, PointerEvent::Down);
 }
 

@@ -18,14 +18,26 @@ constexpr float kOverhang = 64;
 
 UiPlacement Descend(UiPlacement placement, const Node& child) {
     const Vec3 scale = child.LocalScale();
-    placement.toClip *= Placement({Vec2(child.LocalPosition()), 0}, child.LocalRotation(), scale);
+    const Vec2 position{child.LocalPosition()};
+    if (child.LocalRotation() == kNoRotation) {
+        // The same sums as the full product, less those of the zeros.
+        Mat4& m = placement.toClip;
+        for (int i = 0; i < 4; ++i) {
+            m[3][i] = m[0][i] * position.x + m[1][i] * position.y + m[3][i];
+            m[0][i] *= scale.x;
+            m[1][i] *= scale.y;
+            m[2][i] *= scale.z;
+        }
+    } else {
+        placement.toClip *= Placement({position, 0}, child.LocalRotation(), scale);
+    }
     placement.scale *= std::max(std::abs(scale.x), std::abs(scale.y));
     return placement;
 }
 
 /// A canvas within a canvas is dealt with in its own turn.
 bool IsShownChild(const Node& child) {
-    return child.IsActive() && !child.Get<Canvas>();
+    return child.IsActive() && !FindOn<Canvas>(child);
 }
 
 Vec2 ToDevice(Vec2 pixel) {
@@ -38,6 +50,14 @@ Box ToPixels(const Box& device) {
 }
 
 }  // namespace
+
+// Small enough to travel in registers.
+struct UiSystem::Sight {
+    /// What a press here goes to.
+    uint64_t target = 0;
+    /// Within a subtree that takes no presses.
+    bool inert = false;
+};
 
 struct UiSystem::Probe {
     Vec2 position;
@@ -88,7 +108,7 @@ void UiSystem::Draw(UiDrawList& list) {
 }
 
 void UiSystem::DrawNode(Node& node, UiPlacement placement, Box box, UiDrawList& list) {
-    if (const Rect* rect = node.Get<Rect>()) box = rect->LocalBox();
+    if (const Rect* rect = FindOn<Rect>(node)) box = rect->LocalBox();
     UiElement::ForEachOn(node, [&](const UiElement& element) {
         element.Restrict(placement, box);
         element.Pose(placement, box);
@@ -125,11 +145,11 @@ Node* UiSystem::Raycast(Vec2 pixel) {
 }
 
 void UiSystem::ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe) {
-    if (const Raycaster* raycaster = node.Get<Raycaster>()) {
+    if (const Raycaster* raycaster = FindOn<Raycaster>(node)) {
         if (!raycaster->IsRunning()) return;
         probe.panel = &node;
     }
-    if (const Rect* rect = node.Get<Rect>()) box = rect->LocalBox();
+    if (const Rect* rect = FindOn<Rect>(node)) box = rect->LocalBox();
     UiElement::ForEachOn(node, [&](const UiElement& element) { element.Restrict(placement, box); });
     if (!placement.catchesPointer || !placement.clip.Contains(probe.position)) return;
     if (!placement.takesPresses && !probe.inert) probe.inert = &node;
@@ -146,24 +166,26 @@ void UiSystem::ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe
     }
 }
 
-const std::vector<UiSighting>& UiSystem::Sightings() {
-    m_sightings.clear();
+void UiSystem::Sightings(std::vector<UiSighting>& into) {
+    into.clear();
     SortCanvases();
     for (const Canvas* canvas : m_canvases) {
-        if (dynamic_cast<const WorldCanvas*>(canvas)) continue;
+        if (canvas->Families() & kWorldCanvasFamily) continue;
         if (const auto placement = canvas->Place()) {
-            SightNode(*canvas->GetNode(), *placement, Rect::BoxOf(canvas->GetNode()));
+            Node& node = *canvas->GetNode();
+            SightNode(node, *placement, Rect::BoxOf(&node), {}, into);
         }
     }
-    return m_sightings;
 }
 
 // Walks as ProbeNode does, but asks each element whether it stops the pointer at its middle.
-void UiSystem::SightNode(Node& node, UiPlacement placement, Box box) {
-    if (const Raycaster* raycaster = node.Get<Raycaster>(); raycaster && !raycaster->IsRunning()) {
+void UiSystem::SightNode(Node& node, UiPlacement placement, Box box, Sight sight,
+                         std::vector<UiSighting>& into) {
+    if (const Raycaster* raycaster = FindOn<Raycaster>(node);
+        raycaster && !raycaster->IsRunning()) {
         return;
     }
-    if (const Rect* rect = node.Get<Rect>()) box = rect->LocalBox();
+    if (const Rect* rect = FindOn<Rect>(node)) box = rect->LocalBox();
     bool catches = false;
     bool pressable = false;
     UiElement::ForEachOn(node, [&](const UiElement& element) {
@@ -173,15 +195,19 @@ void UiSystem::SightNode(Node& node, UiPlacement placement, Box box) {
         pressable |= element.TakesPresses();
     });
     if (!placement.catchesPointer || placement.clip.IsEmpty()) return;
+    sight.inert |= !placement.takesPresses;
+    if (sight.inert) {
+        sight.target = 0;
+    } else if (pressable) {
+        sight.target = node.Serial();
+    }
 
-    // What takes presses is noted even where it has no size, as what is drawn below it is pressed.
-    if (pressable || catches) {
+    if (catches) {
         const Box shown = placement.Project(box).Within(placement.clip);
-        if (pressable || !shown.IsEmpty())
-            m_sightings.push_back({&node, ToPixels(shown), pressable});
+        if (!shown.IsEmpty()) into.push_back({node.Serial(), sight.target, ToPixels(shown)});
     }
     for (Node* child : node.Children()) {
-        if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box);
+        if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box, sight, into);
     }
 }
 

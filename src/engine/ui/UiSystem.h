@@ -17,12 +17,14 @@ struct UiHit {
     const Node* panel = nullptr;
 };
 
+/// Something that stops the pointer.
 struct UiSighting {
-    Node* node = nullptr;
+    /// Its node's.
+    uint64_t serial = 0;
+    /// The serial of the node that a press on it goes to, which may be its own; none is 0.
+    uint64_t target = 0;
     /// Its bounds in pixels, as far as they are shown.
     Box box;
-    /// Whether it takes presses, rather than only stopping them.
-    bool pressable = false;
 };
 
 /// Lays out, draws and hit-tests the running canvases.
@@ -37,8 +39,8 @@ public:
     /// The node that a press at this pixel lands on; null where the interface lets it through.
     Node* Raycast(Vec2 pixel);
     /// All that would stop the pointer somewhere on the screen's canvases, but not on those that
-    /// stand in the scene. Good until the next call.
-    const std::vector<UiSighting>& Sightings();
+    /// stand in the scene, back first.
+    void Sightings(std::vector<UiSighting>& into);
 
     /// Where the node is drawn; none unless it is shown on a canvas.
     std::optional<UiPlacement> PlacementOf(const Node& node) const;
@@ -52,16 +54,17 @@ private:
     friend class UiElement;
 
     struct Probe;
+    struct Sight;
 
     void SortCanvases();
     void DrawNode(Node& node, UiPlacement placement, Box box, UiDrawList& list);
     void ProbeNode(Node& node, UiPlacement placement, Box box, Probe probe);
-    void SightNode(Node& node, UiPlacement placement, Box box);
+    void SightNode(Node& node, UiPlacement placement, Box box, Sight sight,
+                   std::vector<UiSighting>& into);
 
     std::vector<Canvas*> m_canvases;
     std::vector<Handle<UiElement>> m_awaitingLayout;
     std::vector<UiHit> m_hits;
-    std::vector<UiSighting> m_sightings;
     Vec2 m_fittedScreen{0};
 };
 

@@ -8,6 +8,8 @@ namespace ham {
 /// Only the drawing is scaled by its unit: the world positions of nodes below it mean nothing.
 class WorldCanvas : public Canvas {
 public:
+    WorldCanvas() { JoinFamily(kWorldCanvasFamily); }
+
     std::pair<int, float> Rank() const override;
     std::optional<UiPlacement> Place() const override;
     bool PicturesCatch() const override { return false; }
