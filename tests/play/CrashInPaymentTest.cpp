@@ -1,5 +1,3 @@
-#include <fmt/ranges.h>
-
 #include <gmock/gmock.h>
 #include <cctype>
 
@@ -12,6 +10,7 @@
 #include "monetisation/shop/ShopWindow.h"
 #include "monetisation/store/MyIAPManager.h"
 #include "progression/Fixtures.h"
+#include "progression/Holdings.h"
 #include "progression/chests/ChestMgr.h"
 #include "progression/daily/SignMgr.h"
 #include "progression/daily/SignWindow.h"
@@ -36,64 +35,6 @@ OrderInfo& Order() {
 }
 ResearchInfo& Study(int index) {
     return *ResearchMgr::Instance().GetInfo(1, index);
-}
-MissionWorldGroup& Missions() {
-    return *MissionMgr::Instance().GetGroup(1);
-}
-
-/// All that a payment may take, give or mark as done.
-struct Holdings {
-    double coins = CurrencyMgr::Instance().GetCoinWithWorld(1);
-    int diamonds = Diamonds();
-    int tickets = NoAdsMgr::Instance().ADTicketCount();
-    bool noAds = NoAdsMgr::Instance().IsRemoveAllAD();
-    std::vector<bool> offlineProducts{OfflineMgr::Instance().OfflineManager(),
-                                      OfflineMgr::Instance().MarketingExpert()};
-    std::vector<int> levels = [] {
-        std::vector<int> levels;
-        for (const Ware& ware : ListWares()) levels.push_back(ware.level);
-        return levels;
-    }();
-    int copies = CopiesOwned();
-    int positions = ManagerCardMgr::Instance().GetWorldGroup(1)->MgrCardPosCount();
-    MgrTutorialType managerTutorial = ManagerCardMgr::Instance().TutorialType();
-    std::vector<int> chests = [] {
-        std::vector<int> counts{ChestMgr::Instance().FreeCount()};
-        for (const auto kind : {ChestRarity::Free, ChestRarity::Rare, ChestRarity::Epic}) {
-            counts.push_back(ChestMgr::Instance().GetInfo(kind)->ChestCount());
-        }
-        return counts;
-    }();
-    int signDay = SignMgr::Instance().SignDay();
-    bool canSign = SignMgr::Instance().HasCanSign();
-    std::vector<int> order{Order().OrderTimes(), static_cast<int>(Order().State()),
-                           Order().Target(), Order().TargetReward()};
-    std::vector<int> missions = [] {
-        std::vector<int> states{Missions().CompleteGroupCount()};
-        for (const MissionInfo& slot : Missions().CurMissionList()) {
-            states.push_back(slot.DataID());
-            states.push_back(static_cast<int>(slot.State()));
-        }
-        return states;
-    }();
-    std::vector<int64_t> research{Study(101).ResearchTime(), Study(101).IsUnlock()};
-    std::string offered = ToolMgr::ACNum(OfflineMgr::Instance().Reward());
-    std::vector<int64_t> doubleIncome{DoubleRVMgr::Instance().doubleRvTime(),
-                                      DoubleRVMgr::Instance().DoubleRvCount()};
-
-    // The runs are alike up to the crash, and the plant sells nothing in a payment's few frames.
-    bool operator==(const Holdings&) const = default;
-};
-
-void PrintTo(const Holdings& held, std::ostream* out) {
-    *out << fmt::format(
-        "{:.0f} coins, {} diamonds, {} tickets, no ads {}, offline products {}, levels {}, "
-        "{} copies, {} positions, manager tutorial {}, chests {}, signed {} and {}, order {}, "
-        "missions {}, research {}, {} offered, double income {}",
-        held.coins, held.diamonds, held.tickets, held.noAds, held.offlineProducts, held.levels,
-        held.copies, held.positions, static_cast<int>(held.managerTutorial), held.chests,
-        held.signDay, held.canSign ? "can sign" : "cannot sign", held.order, held.missions,
-        held.research, held.offered, held.doubleIncome);
 }
 
 GameSetup WithTickets(GameSetup setup) {
@@ -259,6 +200,8 @@ TEST_P(CrashInPayment, LeavesItWholeOrUndoneAtEachOfItsMessages) {
         ASSERT_TRUE(game.HasCrashed());
         const SendType at = *game.CrashedOn();
         game.KillAndRestart();
+        // Exactly: the runs are alike up to the crash, and the plant sells nothing in a payment's
+        // few frames.
         const Holdings found;
         EXPECT_TRUE(found == *undone || found == *whole)
             << "At message " << nth << " of " << messages << ", the message "

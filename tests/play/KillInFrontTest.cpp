@@ -13,6 +13,7 @@
 #include "monetisation/shop/ShopWindow.h"
 #include "monetisation/store/MyIAPManager.h"
 #include "progression/Fixtures.h"
+#include "progression/Holdings.h"
 #include "progression/chests/ChestMgr.h"
 #include "progression/daily/SignMgr.h"
 #include "progression/daily/SignWindow.h"
@@ -33,40 +34,6 @@ namespace {
 
 /// The longest stretch of play that a kill may cost.
 constexpr double kSaveInterval = 20;
-
-/// What the player owns, as far as it can be paid.
-struct Holdings {
-    double coins = Coins();
-    int diamonds = Diamonds();
-    int copies = CopiesOwned();
-    int rareChests = ChestMgr::Instance().GetInfo(ChestRarity::Rare)->ChestCount();
-    int signDay = SignMgr::Instance().SignDay();
-    bool ownsRanch = WorldMgr::Instance().GetWorldInfos().at(1).IsUnlock();
-    std::string offered = ToolMgr::ACNum(OfflineMgr::Instance().Reward());
-    int levels = LevelsOwned();
-    int64_t doubleIncomeEnds = DoubleRVMgr::Instance().doubleRvTime();
-    int doubleIncomeAds = DoubleRVMgr::Instance().DoubleRvCount();
-    int freeChests = ChestMgr::Instance().GetInfo(ChestRarity::Free)->ChestCount();
-    int adTickets = NoAdsMgr::Instance().ADTicketCount();
-
-    static int LevelsOwned() {
-        int levels = 0;
-        for (const Ware& ware : ListWares()) levels += ware.level;
-        return levels;
-    }
-
-    bool operator==(const Holdings&) const = default;
-};
-
-void PrintTo(const Holdings& held, std::ostream* out) {
-    *out << fmt::format(
-        "{} coins, {} diamonds, {} copies, {} rare chests, day {}, ranch {}, {} offered, {} "
-        "levels, "
-        "double income to {} after {} ads, {} free chests, {} ad tickets",
-        held.coins, held.diamonds, held.copies, held.rareChests, held.signDay, held.ownsRanch,
-        held.offered, held.levels, held.doubleIncomeEnds, held.doubleIncomeAds, held.freeChests,
-        held.adTickets);
-}
 
 /// The state of the current world when it was last saved, and when that was.
 struct LastSave : Tracked {
