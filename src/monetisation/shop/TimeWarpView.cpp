@@ -25,13 +25,11 @@ void TimeWarpView::Refresh() {
 void TimeWarpView::Buy() {
     // Taking the price refreshes the shop, and with it m_income.
     const double income = m_income;
-    {
-        const Send::Batch batch;
-        m_info->UnLock(income);
-        CurrencyMgr::Instance().AddCoin(income);
-        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, GetNode()->Position(),
-                      kFlyingCoins, std::string{"money5"});
-    }
+    const Send::Batch batch;
+    m_info->UnLock(income);
+    CurrencyMgr::Instance().AddCoin(income);
+    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, GetNode()->Position(), kFlyingCoins,
+                  std::string{"money5"});
 }
 
 }  // namespace ham

@@ -68,15 +68,13 @@ void SignMgr::TrySign(int day, bool isAD) {
         return;
     }
     if (info->signState != SignState::CanSign) return;
-    {
-        const Send::Batch batch;
-        m_signDay.Add(1);
-        Send::SendMsg(SendType::TaskValueChange, TaskType::SignInDay);
-        LocalSave::SetDate(kLastSignedKey, Clock::Current().Today());
-        RefreshStates();
-        Pay(*info->refSign, isAD ? kAdRewardMul : 1);
-        Send::SendMsg(SendType::SignDayChange, SignDay());
-    }
+    const Send::Batch batch;
+    m_signDay.Add(1);
+    Send::SendMsg(SendType::TaskValueChange, TaskType::SignInDay);
+    LocalSave::SetDate(kLastSignedKey, Clock::Current().Today());
+    RefreshStates();
+    Pay(*info->refSign, isAD ? kAdRewardMul : 1);
+    Send::SendMsg(SendType::SignDayChange, SignDay());
 }
 
 void SignMgr::RefreshStates() {

@@ -89,15 +89,13 @@ void OrderInfo::AddBrick(int count) {
 
 void OrderInfo::GetReward() {
     if (State() != OrderState::Done) return;
-    {
-        const Send::Batch batch;
-        const int paid = TargetReward();
-        m_orderTimes.Add(1);
-        CurrencyMgr::Instance().AddDiamond(paid);
-        RandomOrder();
-        Send::SendMsg(SendType::OrderComplete, paid);
-        ReportMissionCount(MissionType::CompleteOrder, 1, m_worldID);
-    }
+    const Send::Batch batch;
+    const int paid = TargetReward();
+    m_orderTimes.Add(1);
+    CurrencyMgr::Instance().AddDiamond(paid);
+    RandomOrder();
+    Send::SendMsg(SendType::OrderComplete, paid);
+    ReportMissionCount(MissionType::CompleteOrder, 1, m_worldID);
 }
 
 void OrderInfo::AddMinute() {

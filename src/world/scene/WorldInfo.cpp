@@ -38,11 +38,9 @@ bool WorldInfo::CanUnlock() const {
 void WorldInfo::Unlock() {
     CurrencyInfo* purse = CurrencyMgr::Instance().GetInfo(m_refWorld.Index - 1);
     if (m_isUnlock || !purse || !CanUnlock()) return;
-    {
-        const Send::Batch batch;
-        purse->MinusCoin(GetCost());
-        SetIsUnlock(true);
-    }
+    const Send::Batch batch;
+    purse->MinusCoin(GetCost());
+    SetIsUnlock(true);
 }
 
 }  // namespace ham
