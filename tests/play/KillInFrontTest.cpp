@@ -12,6 +12,7 @@
 #include "monetisation/boosts/FlyRewardWindow.h"
 #include "monetisation/shop/ShopWindow.h"
 #include "monetisation/store/MyIAPManager.h"
+#include "play/Payments.h"
 #include "progression/Fixtures.h"
 #include "progression/Holdings.h"
 #include "progression/chests/ChestMgr.h"
@@ -68,11 +69,6 @@ TEST(KillInFront, CostsAFreshStartNoMoreThanItsLastTwentySecondsOfPlay) {
     EXPECT_EQ(game.Coins(), saved.coins);
 }
 
-OrderInfo& Order() {
-    return *OrderMgr::Instance().CurOrderInfo();
-}
-
-constexpr auto kShopButton = "Root/Bottom/Btns/Shop/btnShop";
 constexpr auto kAdButton = "Root/bg/Btn_ADS";
 
 /// Plays on until an ad has paid what `paid` looks for.
@@ -209,6 +205,32 @@ TEST(KillInFront, StraightAfterAPaymentKeepsIt) {
         EXPECT_TRUE(game.AwaitDisk());
         game.KillAndRestart();
         EXPECT_EQ(Holdings{}, paid);
+    }
+}
+
+// Every payment of the game, through the same doors as the crash table: a kill once the frame
+// that paid has reached the disk leaves what a quit at that moment leaves, hidden chest rewards
+// paid at the start as owed.
+TEST(KillInFront, StraightAfterEveryPaymentOfTheGameKeepsIt) {
+    for (const Payment& payment : kPayments) {
+        SCOPED_TRACE(payment.name);
+        const auto payThen = [&](const std::function<void(GameDriver&)>& end) {
+            GameDriver game{payment.setup};
+            payment.prepare(game);
+            const Holdings before;
+            payment.pay(game);
+            game.Step();
+            end(game);
+            const Holdings after;
+            EXPECT_NE(after, before);
+            return after;
+        };
+        const Holdings quit = payThen([](GameDriver& game) { game.RestartAfter(); });
+        const Holdings killed = payThen([](GameDriver& game) {
+            EXPECT_TRUE(game.AwaitDisk());
+            game.KillAndRestart();
+        });
+        EXPECT_EQ(killed, quit);
     }
 }
 
