@@ -8,6 +8,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "framework/ui/MainWindow.h"
+#include "framework/ui/RateWindow.h"
 #include "monetisation/ads/InterADWindow.h"
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/ADUpWindow.h"
@@ -16,6 +17,7 @@
 #include "progression/offline/OfflineWindow.h"
 #include "progression/orders/OrderMgr.h"
 #include "progression/orders/OrderWindow.h"
+#include "support/Goals.h"
 #include "world/scene/WorldWindow.h"
 #include "world/upgrade/MachineUpgradeWindow.h"
 
@@ -24,6 +26,21 @@ namespace {
 
 /// The second tap of a double tap, after the first.
 constexpr float kSecondTapAfter = 0.25f;
+
+/// The screens of a small phone and of a common one.
+const Vec2 kScreens[] = {{540, 960}, {1080, 1920}};
+
+class HastyTaps : public testing::TestWithParam<Vec2> {
+protected:
+    GameSetup OnScreen(GameSetup setup) const {
+        setup.screen = GetParam();
+        return setup;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, HastyTaps, testing::ValuesIn(kScreens), [](const auto& info) {
+    return fmt::format("{:.0f}x{:.0f}", info.param.x, info.param.y);
+});
 
 /// What a press may change that a player would notice: a window, or coins spent.
 class Sight : public Tracked {
@@ -123,6 +140,73 @@ TEST(HastyTaps, TheAdBreakTakesNoPressWhileItOpens) {
     game.Run(0.1f);
     const Node* collect = game.Find<InterADWindow>("Root/bg/Btn_ADS");
     ExpectOnlyALaterTapActs(game, [&] { return game.PixelOf(collect); });
+}
+
+/// A pop-up that dims the screen, over something that a tap may reach once it has gone.
+struct PopUp {
+    std::string name;
+    GameSetup setup;
+    /// Brings it up as the game does, and gives what lies behind it.
+    std::function<const Node*(GameDriver&)> open;
+    /// Taps its own button, which closes it.
+    std::function<void(GameDriver&)> close;
+};
+
+const Node* MissionGo(const GameDriver& game) {
+    return game.Find<MainWindow>(kTopMission + "panel/1/btnGo");
+}
+
+std::vector<PopUp> PopUps() {
+    return {
+        {"the rating prompt over an upgrade sheet", AfterTutorial().With("RateCount", 0),
+         [](GameDriver& game) -> const Node* {
+             // It comes with the first level bought after the tutorial.
+             CurrencyMgr::Instance().AddCoin(1e12);
+             WindowMgr::OpenWindow<MachineUpgradeWindow>();
+             game.SettleWindows();
+             const Node* upgrade = game.Find<MachineUpgradeWindow>(
+                 "Root/BG/Box_Upgrade/list/UpgradeItem(Clone)/Btn_upgrade");
+             game.Tap(upgrade);
+             EXPECT_TRUE(game.IsOpen<RateWindow>());
+             return upgrade;
+         },
+         [](GameDriver& game) { game.Tap<RateWindow>("Root/bg/btnNo"); }},
+        {"the orders over the mission panel", AfterTutorial(),
+         [](GameDriver& game) {
+             game.Tap<MainWindow>("Root/Bottom/Order");
+             return MissionGo(game);
+         },
+         [](GameDriver& game) { game.Tap<OrderWindow>("Root/bg/Btn_closed"); }},
+        {"an ad break over the mission panel", AfterTutorial(),
+         [](GameDriver& game) {
+             EXPECT_TRUE(game.RunUntil(
+                 [] { return WindowMgr::OpenList().back() == "InterADWindow"; }, 130));
+             return MissionGo(game);
+         },
+         [](GameDriver& game) { game.Tap<InterADWindow>("Root/bg/Btn_ADS"); }},
+    };
+}
+
+// The dim goes a moment after the pop-up has shrunk away, and with it the last of what hid the
+// button behind.
+TEST_P(HastyTaps, WhatAPopUpHidUntilItClosedTakesNoTapForAMoment) {
+    constexpr float kDeliberateTapAfter = 1;
+    for (const PopUp& popUp : PopUps()) {
+        for (const float after : {0.15f, 0.2f, 0.25f, kDeliberateTapAfter}) {
+            SCOPED_TRACE(fmt::format("{}, a tap {} s after it closes", popUp.name, after));
+            GameDriver game{OnScreen(popUp.setup)};
+            const Node* behind = popUp.open(game);
+            ASSERT_FALSE(game.CanTap(behind));
+            popUp.close(game);
+            Sight sight;
+            const std::string before = sight.Take();
+            game.Run(after);
+            game.Tap(game.PixelOf(behind));
+            game.Run(0.1f);
+            const std::string seen = sight.Take();
+            EXPECT_EQ(seen != before, after == kDeliberateTapAfter) << before << " became " << seen;
+        }
+    }
 }
 
 // The aircraft's button stands under the offers when they are shown and in their place when not.

@@ -70,10 +70,13 @@ int Level(const GameDriver& game, const Node* row) {
     return std::stoi(game.Text(row->Find("txtLv")).substr(std::string_view{"Level: "}.size()));
 }
 
+/// Taps in a row on one upgrade button, and the seconds from one to the next in each row.
+constexpr int kTaps = 10;
+constexpr double kPaces[] = {0.12, 0.2, 0.3};
+
 template <class Window>
 void ExpectEveryTapBuysALevel(GameDriver& game) {
-    constexpr int kTaps = 10;
-    for (const double apart : {0.12, 0.2, 0.3}) {
+    for (const double apart : kPaces) {
         SCOPED_TRACE(fmt::format("{} taps {} s apart on {}", kTaps, apart, TypeName<Window>()));
         // The rows pop up as the sheet opens; the player looks before the first tap.
         WindowMgr::OpenWindow<Window>();
@@ -98,6 +101,38 @@ TEST_P(PlayerPace, EveryTapOnASheetsUpgradeButtonBuysALevel) {
     ExpectEveryTapBuysALevel<OfficeUpgradeWindow>(game);
     ExpectEveryTapBuysALevel<ProductUpgradeWindow>(game);
     ExpectEveryTapBuysALevel<AutoAreaUpgradeWindow>(game);
+}
+
+// A button of the main screen sways to and fro behind the sheet, which hides it, and crosses the
+// pixel of the taps twice in each swing.
+TEST_P(PlayerPace, WhatMovesBehindASheetTakesNoTapFromIt) {
+    GameDriver game{OnScreen(AfterTutorial())};
+    CurrencyMgr::Instance().AddCoin(1e12);
+    WindowMgr::OpenWindow<MachineUpgradeWindow>();
+    game.Run(1);
+    const Node* row =
+        game.Find<MachineUpgradeWindow>("Root/BG/Box_Upgrade/list/UpgradeItem(Clone)");
+    const Vec2 pixel = game.PixelOf(row->Find("Btn_upgrade"));
+    Node* root = game.Find<MainWindow>("Root");
+    Node* track = game.Spawn(R"(
+Rect: {size: 0}
+/Swaying:
+  Rect: {size: 120}
+  Image: {}
+  Button: {}
+  Animator:
+    states:
+      sway: {length: 0.5, loop: true, move: {.: [[-150, 0, 0], [150, 0, 0], [-150, 0, 0]]}})",
+                             root);
+    track->SetLocalPosition(Vec3(*UiSystem::Instance().ScreenToLocal(*root, pixel), 0));
+    ASSERT_FALSE(game.CanTap(track->Find("Swaying")));
+
+    for (const double apart : kPaces) {
+        SCOPED_TRACE(fmt::format("{} taps {} s apart", kTaps, apart));
+        const int level = Level(game, row);
+        TapAtPace(game, pixel, kTaps, apart);
+        EXPECT_EQ(Level(game, row), level + kTaps);
+    }
 }
 
 // The collect button beckons for as long as the mission waits to be claimed.

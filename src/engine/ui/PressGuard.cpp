@@ -37,23 +37,18 @@ void PressGuard::CatchUp() {
     if (m_surveyedFrame != Time::Frame()) Survey();
 }
 
-const std::vector<uint64_t>& PressGuard::CoversAt(const Look& look, Vec2 pixel,
-                                                  std::vector<uint64_t>& into) const {
-    into.clear();
-    for (const UiSighting& sighting : look.seen) {
-        if (sighting.box.Contains(pixel)) into.push_back(sighting.target);
-    }
-    std::ranges::sort(into);
-    into.erase(std::ranges::unique(into).begin(), into.end());
-    return into;
+uint64_t PressGuard::ReachedAt(const Look& look, Vec2 pixel) {
+    // Back first, so the topmost is the last that covers the pixel.
+    const auto covers = [&](const UiSighting& sighting) { return sighting.box.Contains(pixel); };
+    const auto top = std::ranges::find_if(look.seen.rbegin(), look.seen.rend(), covers);
+    return top == look.seen.rend() ? 0 : top->target;
 }
 
 bool PressGuard::Refuses(Vec2 pixel) {
     CatchUp();
-    const std::vector<uint64_t>& now = CoversAt(m_looks.back(), pixel, m_coversNow);
-    return std::any_of(m_looks.begin(), m_looks.end() - 1, [&](const Look& look) {
-        return CoversAt(look, pixel, m_coversThen) != now;
-    });
+    const uint64_t now = ReachedAt(m_looks.back(), pixel);
+    return std::any_of(m_looks.begin(), m_looks.end() - 1,
+                       [&](const Look& look) { return ReachedAt(look, pixel) != now; });
 }
 
 bool PressGuard::IsQuiet() {
@@ -63,7 +58,7 @@ bool PressGuard::IsQuiet() {
     // move as it likes.
     const auto stands = [](const UiSighting& then, const UiSighting& seen) {
         return then.serial == seen.serial &&
-               (then.serial != then.target || then.box.Contains(seen.box.Center()));
+               (!then.takesPresses || then.box.Contains(seen.box.Center()));
     };
     return std::all_of(m_looks.begin(), m_looks.end() - 1, [&](const Look& look) {
         return std::ranges::equal(look.seen, now, stands);

@@ -53,10 +53,10 @@ Box ToPixels(const Box& device) {
 
 // Small enough to travel in registers.
 struct UiSystem::Sight {
-    /// What a press here goes to.
+    /// The node whose button or trigger gets a press here; none is 0.
     uint64_t target = 0;
-    /// Within a subtree that takes no presses.
-    bool inert = false;
+    /// The top of the subtree that takes no presses, once within one, as `Probe::inert`.
+    uint64_t inert = 0;
 };
 
 struct UiSystem::Probe {
@@ -195,16 +195,17 @@ void UiSystem::SightNode(Node& node, UiPlacement placement, Box box, Sight sight
         pressable |= element.TakesPresses();
     });
     if (!placement.catchesPointer || placement.clip.IsEmpty()) return;
-    sight.inert |= !placement.takesPresses;
-    if (sight.inert) {
-        sight.target = 0;
-    } else if (pressable) {
-        sight.target = node.Serial();
-    }
+    if (!placement.takesPresses && !sight.inert) sight.inert = node.Serial();
+    if (pressable) sight.target = node.Serial();
 
     if (catches) {
         const Box shown = placement.Project(box).Within(placement.clip);
-        if (!shown.IsEmpty()) into.push_back({node.Serial(), sight.target, ToPixels(shown)});
+        const uint64_t reached = sight.inert    ? sight.inert
+                                 : sight.target ? sight.target
+                                                : node.Serial();
+        if (!shown.IsEmpty()) {
+            into.push_back({node.Serial(), reached, pressable && !sight.inert, ToPixels(shown)});
+        }
     }
     for (Node* child : node.Children()) {
         if (IsShownChild(*child)) SightNode(*child, Descend(placement, *child), box, sight, into);

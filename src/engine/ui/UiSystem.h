@@ -21,8 +21,12 @@ struct UiHit {
 struct UiSighting {
     /// Its node's.
     uint64_t serial = 0;
-    /// The serial of the node that a press on it goes to, which may be its own; none is 0.
+    /// The serial of what a press on it reaches, as `UiEvents` finds it from `Raycast`: the node
+    /// whose button or trigger gets the press, which may be its own; where none does, its own
+    /// node, or the top of a subtree that takes no presses, which stands for all in it.
     uint64_t target = 0;
+    /// Whether the presses on it go to its own node.
+    bool takesPresses = false;
     /// Its bounds in pixels, as far as they are shown.
     Box box;
 };
