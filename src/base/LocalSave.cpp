@@ -85,7 +85,11 @@ void SaveInBackground() {
 }
 
 void SaveAtCrash() {
-    Prefs::Instance().FlushAtCrash();
+    if (Prefs* prefs = Prefs::Live()) prefs->FlushAtCrash();
+}
+
+void HandOverAtCrash() {
+    Prefs::Instance().HandOver();
 }
 
 void DeleteAll() {

@@ -57,8 +57,13 @@ bool HasKey(std::string_view key);
 void SaveAll();
 /// Takes the store as it stands and writes it out on another thread, so that play does not wait.
 void SaveInBackground();
-/// Writes the store out from a crash, on whatever thread it came, waiting for no other write.
+/// Writes the newest whole state out from a crash, on whatever thread it came, waiting for no
+/// other write: on the thread that plays, the store as it stands, less a payment still in the
+/// making; on another, what the store was last given or handed over.
 void SaveAtCrash();
+/// On the thread that plays, while a crash save waits on another: hands the store as it stands to
+/// that save.
+void HandOverAtCrash();
 void DeleteAll();
 
 }  // namespace ham::LocalSave

@@ -152,38 +152,100 @@ int SlowSync(int descriptor) {
     return fsync(descriptor);
 }
 
+/// The game goes on playing at its pace, and adds a key to the store at every frame.
+[[noreturn]] void PlayOn() {
+    for (int frame = 0;; ++frame) {
+        LocalSave::SetInt(fmt::format("Frame{}", frame), frame);
+        App::Current().Step(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds{16});
+    }
+}
+
 // The crash save and the one after the game's last words both land before the catcher's patience
-// ends, wherever the crash came.
+// ends, wherever the crash came. The last words are the playing thread's to speak: after a crash
+// on another thread they are saved if it speaks them at the end of a frame, and otherwise the last
+// whole save is.
 TEST_F(CrashDeathTest, TheCrashSaveCompletesWhateverItInterrupts) {
     const struct {
         const char* moment;
         void (*crash)();
+        int saved;
     } cases[] = {
         {"in a save on the main thread",
          [] {
              Prefs::Instance().syncFile = CrashingSync<true>;
              LocalSave::SaveInBackground();
              LocalSave::SaveAll();
-         }},
-        {"in a save on the store's own thread",
+         },
+         2},
+        {"in a save on the store's own thread, while the game plays on",
+         [] {
+             Prefs::Instance().syncFile = CrashingSync<false>;
+             LocalSave::SaveInBackground();
+             PlayOn();
+         },
+         2},
+        {"in a save on the store's own thread, while the game hangs",
          [] {
              Prefs::Instance().syncFile = CrashingSync<false>;
              LocalSave::SaveInBackground();
              for (;;) pause();
-         }},
+         },
+         1},
         {"while a save in the background syncs on a slow disk",
          [] {
              Prefs::Instance().syncFile = SlowSync;
              LocalSave::SaveInBackground();
              while (!g_syncing) std::this_thread::yield();
              raise(SIGBUS);
-         }},
+         },
+         2},
     };
-    for (const auto& [moment, crash] : cases) {
+    for (const auto& [moment, crash, saved] : cases) {
         SCOPED_TRACE(moment);
         EXPECT_EXIT(PlayUntil(crash, 1, [] { LocalSave::SetInt("Progress", 2); }),
                     KilledBySignal(SIGBUS), ":CarshCallBack");
-        EXPECT_EQ(SavedProgress(), 2);
+        EXPECT_EQ(SavedProgress(), saved);
+    }
+}
+
+// Another thread crashes while the one that plays changes the store, adding keys and changing old
+// ones, in a tight loop or frame by frame. The disk holds a whole save each time: the last one the
+// game gave, or the one that the playing thread handed over with its last words.
+TEST_F(CrashDeathTest, ACrashOnAnotherThreadSavesAWholeStateWhileTheGameChangesTheStore) {
+    constexpr int kRuns = 5;
+    const struct {
+        const char* game;
+        void (*changeTheStore)();
+        int saved;
+    } cases[] = {
+        {"changes the store without end",
+         [] {
+             for (int key = 0;; ++key) {
+                 LocalSave::SetInt(fmt::format("Key{}", key), key);
+                 LocalSave::SetInt("Progress", 10 + key % 2);
+             }
+         },
+         1},
+        {"plays on", PlayOn, 2},
+    };
+    for (const auto& [game, changeTheStore, saved] : cases) {
+        SCOPED_TRACE(game);
+        for (int run = 0; run < kRuns; ++run) {
+            static void (*s_change)() = nullptr;
+            s_change = changeTheStore;
+            const auto crash = [] {
+                LocalSave::SaveInBackground();
+                std::thread{[] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds{50});
+                    raise(SIGBUS);
+                }}.detach();
+                s_change();
+            };
+            EXPECT_EXIT(PlayUntil(crash, 1, [] { LocalSave::SetInt("Progress", 2); }),
+                        KilledBySignal(SIGBUS), ":CarshCallBack");
+            EXPECT_EQ(SavedProgress(), saved);
+        }
     }
 }
 

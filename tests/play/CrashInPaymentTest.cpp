@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <cctype>
+#include <set>
 
 #include "play/Payments.h"
 #include "progression/Holdings.h"
@@ -49,6 +50,38 @@ TEST_P(CrashInPayment, LeavesItWholeOrUndoneAtEachOfItsMessages) {
             << static_cast<int>(at) << ", the disk held " << testing::PrintToString(found)
             << "\nUndone: " << testing::PrintToString(*undone)
             << "\nWhole: " << testing::PrintToString(*whole);
+    }
+}
+
+// The payments whose changes are all made in the call that pays, with no frame between.
+const std::set<std::string_view> kMadeAtOnce{
+    "an upgrade",    "a world",         "a research finished at once", "a manager position",
+    "another offer", "diamonds bought", "the offline manager bought",
+};
+
+// The game comes down in the midst of a payment, before its batch has ended: the disk holds the
+// game as it was just before the payment, sales since the last save included.
+TEST(CrashInPaymentsMidst, LeavesItUndoneAndKeepsWhatCameBefore) {
+    for (const Payment& payment : kPayments) {
+        if (!kMadeAtOnce.contains(payment.name)) continue;
+        SCOPED_TRACE(payment.name);
+        GameDriver game{payment.setup};
+        struct : Tracked {
+            std::optional<double> coins;
+        } saved;
+        Send::RegisterMsg(SendType::SaveData, &saved, [&] { saved.coins = game.Coins(); });
+        payment.prepare(game);
+        // Past a save in play, with the plant selling on since.
+        ASSERT_TRUE(game.RunUntil([&] { return saved.coins && game.Coins() > *saved.coins; }, 300));
+        const Holdings before;
+        {
+            const Send::Batch midst;
+            payment.pay(game);
+            ASSERT_NE(Holdings{}, before);
+            game.Crash();
+        }
+        game.KillAndRestart();
+        EXPECT_EQ(Holdings{}, before);
     }
 }
 

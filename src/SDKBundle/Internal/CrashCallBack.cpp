@@ -1,5 +1,7 @@
 #include "SDKBundle/Internal/CrashCallBack.h"
 
+#include <chrono>
+
 #include "base/LocalSave.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/PluginBridge.h"
@@ -28,14 +30,35 @@ void CrashCallBack::OnPluginCall(std::string_view method) {
 }
 
 void CrashCallBack::SaveAsOnPause() {
-    // The store as it stands goes out first, in case the game hangs while it writes the rest.
+    // The newest whole state goes out first, in case the game hangs while it writes the rest.
     LocalSave::SaveAtCrash();
+    if (std::this_thread::get_id() == m_gameThread) {
+        SpeakLastWords();
+    } else {
+        m_lastWordsWanted = true;
+        const auto giveUp =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>{kHandOverPatience};
+        while (!m_handedOver && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+    }
+    LocalSave::SaveAtCrash();
+}
+
+// At the end of a frame no payment is in the making.
+void CrashCallBack::OnLateUpdate() {
+    if (!m_lastWordsWanted.exchange(false)) return;
+    SpeakLastWords();
+    LocalSave::HandOverAtCrash();
+    m_handedOver = true;
+}
+
+void CrashCallBack::SpeakLastWords() {
     try {
         Scene::Instance().Broadcast(AppEvent::Crash);
     } catch (...) {
         // What the game wrote before it threw is still worth keeping.
     }
-    LocalSave::SaveAtCrash();
 }
 
 }  // namespace ham

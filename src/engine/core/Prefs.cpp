@@ -99,7 +99,7 @@ public:
         m_thread.join();
     }
 
-    void Post(std::string content) {
+    void Post(Content content) {
         {
             const std::lock_guard lock{m_mutex};
             m_waiting = std::move(content);
@@ -120,12 +120,14 @@ public:
 private:
     // The two locks are taken in one order: the content, then the files.
     void WriteAll() {
-        // Woken at a normal priority, the writer would take the processor from the frame that woke
-        // it, and on a busy machine that frame then waits for others too. It needs little of it.
+        // Woken as an ordinary thread, the writer would take the processor from the frame that
+        // woke it, and on a busy machine that frame then waits for others too. As a batch thread
+        // it waits for the frame to give the processor up, and then has its fair share of it, which
+        // an idle one would not have beside any busy neighbour.
         const sched_param none{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
         while (true) {
-            std::string content;
+            Content content;
             std::unique_lock files{m_files, std::defer_lock};
             {
                 std::unique_lock lock{m_mutex};
@@ -136,22 +138,29 @@ private:
                 // Taken before the content is let go of, so that TakeFiles cannot slip in between.
                 files.lock();
             }
-            m_prefs.WriteFiles(content, Writing::Ordinary);
+            m_prefs.WriteFiles(*content, Writing::Ordinary);
         }
     }
 
     Prefs& m_prefs;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::optional<std::string> m_waiting;
+    std::optional<Content> m_waiting;
     bool m_stopping = false;
     /// Held while the save files are being written.
     std::mutex m_files;
     std::thread m_thread;
 };
 
-Prefs::Prefs() = default;
-Prefs::~Prefs() = default;
+Prefs::Prefs() {
+    s_live = this;
+}
+
+Prefs::~Prefs() {
+    m_writer.reset();
+    Prefs* self = this;
+    s_live.compare_exchange_strong(self, nullptr);
+}
 
 void Prefs::Load(const std::string& folder) {
     m_folder = folder;
@@ -190,13 +199,30 @@ bool Prefs::LoadFile(const std::string& path) {
 bool Prefs::Flush() {
     std::unique_lock<std::mutex> files;
     if (m_writer) files = m_writer->TakeFiles();
-    return WriteFiles(ToJson(), Writing::Ordinary);
+    const auto content = std::make_shared<const std::string>(ToJson());
+    if (!m_abandoned) Give(content);
+    return WriteFiles(*content, Writing::Ordinary);
 }
 
 void Prefs::FlushInBackground() {
     if (m_folder.empty() || m_abandoned) return;
     if (!m_writer) m_writer = std::make_unique<Writer>(*this);
-    m_writer->Post(ToJson());
+    auto content = std::make_shared<const std::string>(ToJson());
+    Give(content);
+    m_writer->Post(std::move(content));
+}
+
+void Prefs::HandOver() {
+    Give(std::make_shared<const std::string>(ToJson()));
+}
+
+// The crash save sets m_crashing before it reads the text, and this reads m_crashing after it has
+// put the new text in place: so either this sees the crash and keeps what that save may be
+// reading, or that save reads the new text.
+void Prefs::Give(Content content) {
+    m_givenText = content.get();
+    if (m_crashing) m_kept.push_back(m_given);
+    m_given = std::move(content);
 }
 
 void Prefs::Abandon() {
@@ -206,10 +232,16 @@ void Prefs::Abandon() {
 }
 
 bool Prefs::FlushAtCrash() {
+    m_crashing = true;
     m_abandoned = true;
     // A step on another thread is one short call; one on this thread was cut off by the crash.
     while (m_stepping && !t_inStep) std::this_thread::yield();
-    return WriteFiles(ToJson(), Writing::AtCrash);
+    if (std::this_thread::get_id() == m_owner) {
+        return WriteFiles(m_changes > 0 ? ToJson(Whole()) : ToJson(), Writing::AtCrash);
+    }
+    // The disk already holds all there is until the first save.
+    const std::string* given = m_givenText;
+    return !given || WriteFiles(*given, Writing::AtCrash);
 }
 
 template <class Call>
@@ -277,9 +309,13 @@ bool Prefs::FromJson(std::string_view text) {
 }
 
 std::string Prefs::ToJson() const {
+    return ToJson(m_values);
+}
+
+std::string Prefs::ToJson(const Values& values) {
     Json save;
     for (const char* section : kSections) save[section] = Json::object();
-    for (const auto& [key, stored] : m_values) {
+    for (const auto& [key, stored] : values) {
         Json& entry = save[kSections[stored.index()]][key];
         std::visit([&](const auto& value) { entry = value; }, stored);
     }
@@ -308,7 +344,36 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
     return value ? *value : std::string(fallback);
 }
 
+void Prefs::DeleteAll() {
+    for (const auto& [key, stored] : m_values) Remember(key);
+    m_values.clear();
+}
+
+void Prefs::EndChange() {
+    if (--m_changes == 0) m_before.clear();
+}
+
+void Prefs::Remember(std::string_view key) {
+    if (m_changes == 0 || m_before.contains(key)) return;
+    const auto found = m_values.find(key);
+    m_before.emplace(key,
+                     found == m_values.end() ? std::nullopt : std::optional<Stored>{found->second});
+}
+
+Prefs::Values Prefs::Whole() const {
+    Values whole = m_values;
+    for (const auto& [key, before] : m_before) {
+        if (before) {
+            whole.insert_or_assign(key, *before);
+        } else {
+            whole.erase(key);
+        }
+    }
+    return whole;
+}
+
 void Prefs::Set(std::string_view key, Stored value) {
+    Remember(key);
     if (const auto found = m_values.find(key); found != m_values.end()) {
         found->second = std::move(value);
     } else {

@@ -6,16 +6,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include "engine/core/App.h"
 
 namespace ham {
 
 /// The preference store: ints, floats and texts by key, in memory until it is flushed. A key that
-/// is absent, or holds another kind, reads as the fallback.
+/// is absent, or holds another kind, reads as the fallback. It belongs to the thread that made it,
+/// the one that plays; only the crash save may come from another.
 class Prefs : public Singleton<Prefs> {
 public:
     Prefs();
@@ -34,10 +38,28 @@ public:
     /// Ends the writing as the end of the process does: a write that waits in the background is
     /// dropped, one under way is let finish, and nothing more reaches the disk.
     void Abandon();
-    /// Writes the store out from wherever a crash came, at once and taking no lock: a write that
-    /// is under way, on this thread or another, is left behind, and no other write reaches the disk
-    /// after it. It may be called again, as the game's last words add to the store.
+    /// Writes the newest whole content out from wherever a crash came, at once and taking no lock:
+    /// a write that is under way, on this thread or another, is left behind, and no other write
+    /// reaches the disk after it. On the thread that plays that is the store as it stands, less
+    /// any change still in the making; on another, which must not read what that thread changes,
+    /// it is the content that the store was last given or handed over. It may be called again, as
+    /// the game's last words add to the store.
     bool FlushAtCrash();
+    /// From the thread that plays, once a crash save has begun on another: the store as it stands
+    /// becomes the newest whole content, for that crash save to write.
+    void HandOver();
+    /// The store of the run, for a crash save on any thread, which must not look it up through the
+    /// App while the thread that plays may be adding to it.
+    static Prefs* Live() { return s_live; }
+    /// What the store was last given to write out, or handed over; none before the first. On the
+    /// thread that plays.
+    std::shared_ptr<const std::string> LastGiven() const { return m_given; }
+
+    /// Between these two the store is in the midst of one change, which is to reach the disk
+    /// whole or not at all: a crash save leaves out all that was set since the outermost Begin.
+    /// They nest.
+    void BeginChange() { ++m_changes; }
+    void EndChange();
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -48,7 +70,7 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
     bool HasKey(std::string_view key) const { return m_values.contains(key); }
-    void DeleteAll() { m_values.clear(); }
+    void DeleteAll();
 
     /// Takes the content of a save file; false, with nothing changed, when it is no save.
     bool FromJson(std::string_view text);
@@ -61,6 +83,8 @@ public:
 
 private:
     using Stored = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Stored, std::less<>>;
+    using Content = std::shared_ptr<const std::string>;
     class Writer;
     /// A crash save has the files to itself: the ordinary writes stop at their next step.
     enum class Writing { Ordinary, AtCrash };
@@ -68,6 +92,13 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Stored value);
+    /// What a change still in the making sets, it is about to set over this.
+    void Remember(std::string_view key);
+    /// The store as it stood before the change in the making.
+    Values Whole() const;
+    static std::string ToJson(const Values& values);
+    /// Makes `content` the newest whole content, which a crash save on another thread may take.
+    void Give(Content content);
     bool LoadFile(const std::string& path);
     bool LoadUnplaced();
     bool WriteFiles(std::string_view content, Writing writing);
@@ -75,8 +106,20 @@ private:
     template <class Call>
     bool Step(Writing writing, Call call);
 
-    std::map<std::string, Stored, std::less<>> m_values;
+    static inline std::atomic<Prefs*> s_live = nullptr;
+
+    Values m_values;
+    /// Of each key that the change in the making has set, what it held before; none where absent.
+    std::map<std::string, std::optional<Stored>, std::less<>> m_before;
+    int m_changes = 0;
     std::string m_folder;
+    const std::thread::id m_owner = std::this_thread::get_id();
+    Content m_given;
+    /// The text of m_given, for a crash save on another thread.
+    std::atomic<const std::string*> m_givenText = nullptr;
+    /// Once a crash save has begun, what was given stays: that save may be reading any of it.
+    std::atomic<bool> m_crashing = false;
+    std::vector<Content> m_kept;
     /// An unreadable save that could not be moved away must not be written over.
     bool m_blocked = false;
     std::atomic<bool> m_abandoned = false;

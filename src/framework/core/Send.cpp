@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Prefs.h"
+
 namespace ham {
 
 void Send::UnregisterAll(const Tracked* owner) {
@@ -18,8 +20,14 @@ Send::Listening& Send::Listeners(SendType type) {
     return Instance().m_broadcastTable[static_cast<size_t>(type)];
 }
 
+Send::Batch::Batch() {
+    ++Instance().m_batches;
+    Prefs::Instance().BeginChange();
+}
+
 Send::Batch::~Batch() noexcept(false) {
     Send& bus = Instance();
+    Prefs::Instance().EndChange();
     if (--bus.m_batches > 0) return;
     const std::vector<std::function<void()>> held = std::exchange(bus.m_held, {});
     for (const std::function<void()>& send : held) send();

@@ -42,11 +42,12 @@ public:
 
     /// Holds back every message while it lives, and then sends them in the order they came. A
     /// payment makes all of its changes inside one, so that whatever a listener does, even bring
-    /// the game down, finds the payment either whole or not begun. The outermost of nested
-    /// batches sends; what the listeners send in their turn goes out at once, as usual.
+    /// the game down, finds the payment either whole or not begun; and a crash within it saves
+    /// the store as it stood before. The outermost of nested batches sends; what the listeners
+    /// send in their turn goes out at once, as usual.
     class Batch {
     public:
-        Batch() { ++Instance().m_batches; }
+        Batch();
         /// A listener that throws stops the sending, and the error reaches the payer.
         ~Batch() noexcept(false);
         Batch(const Batch&) = delete;
