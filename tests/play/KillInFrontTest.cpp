@@ -257,7 +257,8 @@ const Node* InWindow(GameDriver& game, std::string_view button) {
 }
 
 // A store takes the report of a purchase as the receipt of its goods, and the process may end at
-// any moment after it: here in a listener of the report, with no frame's end to come.
+// any moment after it: here the process ends in a listener of the report, and nothing that the
+// rest of the frame saves reaches the disk.
 TEST(KillInFront, AsAPurchaseIsReportedKeepsIt) {
     const struct {
         const char* product;
