@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    GameDriver m_game{FullyUpgraded()};
+    GameDriver m_game{Timed(FullyUpgraded())};
     DrawList m_list;
     std::vector<const MeshInstance*> m_instances;
     MeshPool m_pool;

@@ -57,7 +57,7 @@ Sight FindBusiestSight(Display& display) {
     constexpr int kGaps = 7;
     Sight busiest;
     for (int worldID = 1; worldID <= kWorldCount; ++worldID) {
-        GameDriver game{FullyUpgraded()};
+        GameDriver game{Timed(FullyUpgraded())};
         GoToWorld(game, worldID);
         StartSpeedUps(game);
         for (int x = 0; x <= kGaps; ++x) {
@@ -77,7 +77,7 @@ Sight FindBusiestSight(Display& display) {
 void RenderFrame(benchmark::State& state) {
     Display display;
     static const Sight sight = FindBusiestSight(display);
-    GameDriver game{FullyUpgraded()};
+    GameDriver game{Timed(FullyUpgraded())};
     GoToWorld(game, sight.worldID);
     StartSpeedUps(game);
     AimCamera(game, sight.point, kWidestView);
@@ -110,7 +110,7 @@ BENCHMARK(RenderFrame)
 
 FreshProcess::Figures StartUp() {
     Display display;
-    GameSetup setup = FullyUpgraded();
+    GameSetup setup = Timed(FullyUpgraded());
     setup.skipLoading = false;
     GameDriver game{setup};
     const auto& open = WindowMgr::OpenList();

@@ -32,7 +32,7 @@ void TimeSteps(benchmark::State& state, GameDriver& game) {
 }
 
 void FreshStep(benchmark::State& state) {
-    GameDriver game{AfterTutorial()};
+    GameDriver game{Timed(AfterTutorial())};
     game.Run(60);
     TimeSteps(state, game);
 }
@@ -42,7 +42,7 @@ BENCHMARK(FreshStep)
     ->Unit(benchmark::kMicrosecond);
 
 void MaxedStep(benchmark::State& state) {
-    GameDriver game{FullyUpgraded()};
+    GameDriver game{Timed(FullyUpgraded())};
     StartSpeedUps(game);
     TimeSteps(state, game);
     ExpectSpeedUps();
@@ -67,7 +67,7 @@ void FillTheSave(GameDriver& game) {
 
 /// All that a pause does: the managers write their state, and the store goes to the disk.
 void Flush(benchmark::State& state) {
-    GameDriver game{FullyUpgraded()};
+    GameDriver game{Timed(FullyUpgraded())};
     FillTheSave(game);
 
     const double syncedAtFirst = SyncSeconds();
@@ -93,7 +93,7 @@ double Percentile99(std::vector<double> seconds) {
 void SavingFrame(benchmark::State& state) {
     constexpr size_t kSaves = 200;
     constexpr size_t kNeighbours = 5;
-    GameDriver game{FullyUpgraded()};
+    GameDriver game{Timed(FullyUpgraded())};
     FillTheSave(game);
 
     BusSpy saves{SendType::SaveData};
@@ -136,7 +136,7 @@ void PlayEverything(GameDriver& game, DrawList& list) {
 
 FreshProcess::Figures PlayForTwoHours() {
     constexpr double kHour = 3600;
-    GameDriver game{FullyUpgraded()};
+    GameDriver game{Timed(FullyUpgraded())};
     DrawList list;
     const auto residentAt = [&](double seconds) {
         while (Time::Now() < seconds) PlayEverything(game, list);

@@ -47,6 +47,11 @@ std::set<std::string> ShippedWindows() {
 
 }  // namespace
 
+GameSetup Timed(GameSetup setup) {
+    setup.hearMessages = false;
+    return setup;
+}
+
 void GoToWorld(GameDriver& game, int worldID) {
     if (WorldMgr::Instance().CurWorldID() == worldID) return;
     WorldMgr::Instance().ChangeWorld(worldID);

@@ -13,6 +13,10 @@ namespace ham {
 constexpr int kFrameRate = 60;
 constexpr int kWorldCount = 3;
 
+/// A game as the benchmarks drive it: the driver hears none of its messages, which only the crash
+/// tests need, so that what is measured is the game's own work.
+GameSetup Timed(GameSetup setup);
+
 /// Switches, and waits for the main screen.
 void GoToWorld(GameDriver& game, int worldID);
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/LocalSave.h"
+#include "engine/core/Prefs.h"
 #include "framework/core/Launch.h"
 #include "framework/core/ToolMgr.h"
 #include "framework/ui/MainWindow.h"
@@ -12,6 +13,8 @@
 #include "monetisation/boosts/FlyRewardWindow.h"
 #include "monetisation/shop/ShopWindow.h"
 #include "monetisation/store/MyIAPManager.h"
+#include "monetisation/store/NoAdPlusWindow.h"
+#include "monetisation/store/NoAdWindow.h"
 #include "play/Payments.h"
 #include "progression/Fixtures.h"
 #include "progression/Holdings.h"
@@ -22,6 +25,7 @@
 #include "progression/offline/OfflineMgr.h"
 #include "progression/offline/OfflineWindow.h"
 #include "progression/orders/OrderMgr.h"
+#include "support/BackRooms.h"
 #include "support/Goals.h"
 #include "support/GreedyPlayer.h"
 #include "support/TutorialPlayer.h"
@@ -231,6 +235,64 @@ TEST(KillInFront, StraightAfterEveryPaymentOfTheGameKeepsIt) {
             game.KillAndRestart();
         });
         EXPECT_EQ(killed, quit);
+    }
+}
+
+/// The buy button of a product in the shop, with all that the shop hides on show: that of the
+/// group's single offer, or of the nth entry of its list.
+const Node* InShop(GameDriver& game, const std::string& group, std::optional<int> nth = {}) {
+    OpenWholeShop(game);
+    const Node* entry = game.Find<ShopWindow>("Root/Scroll/groups/" + group);
+    if (nth) entry = entry->Find("plane")->Children()[*nth];
+    const Node* button = entry->Find("BG/btnBuy");
+    ScrollTo(game, button);
+    return button;
+}
+
+template <class Window>
+const Node* InWindow(GameDriver& game, std::string_view button) {
+    WindowMgr::OpenWindow<Window>();
+    game.SettleWindows();
+    return game.Find<Window>(button);
+}
+
+// A store takes the report of a purchase as the receipt of its goods, and the process may end at
+// any moment after it: here the process ends in a listener of the report, and nothing that the
+// rest of the frame saves reaches the disk.
+TEST(KillInFront, AsAPurchaseIsReportedKeepsIt) {
+    const struct {
+        const char* product;
+        std::function<const Node*(GameDriver&)> buyButton;
+    } cases[] = {
+        {"a diamond pack", [](GameDriver& game) { return InShop(game, "Diamond", 2); }},
+        {"a ticket pack", [](GameDriver& game) { return InShop(game, "Ticket", 0); }},
+        {"the offline manager", [](GameDriver& game) { return InShop(game, "OfflineManager"); }},
+        {"the marketing expert", [](GameDriver& game) { return InShop(game, "MarketingExpert"); }},
+        {"a week without ads",
+         [](GameDriver& game) { return InWindow<NoAdWindow>(game, "Root/Box/box/Long/Btn"); }},
+        {"no ads for good",
+         [](GameDriver& game) { return InWindow<NoAdPlusWindow>(game, "Root/Box/Btn"); }},
+    };
+    for (const auto& [product, buyButton] : cases) {
+        SCOPED_TRACE(product);
+        GameDriver game{AfterTutorial()};
+        const Node* buy = buyButton(game);
+        ASSERT_TRUE(game.AwaitSettled(buy));
+        const Holdings before;
+
+        struct Ending : Tracked {
+            std::optional<Holdings> reported;
+        } ending;
+        Send::RegisterMsg(SendType::PurchaseSuccess, &ending, [&ending] {
+            ending.reported.emplace();
+            Prefs::Instance().Abandon();
+        });
+        game.Tap(buy);
+        ASSERT_TRUE(ending.reported);
+        ASSERT_NE(*ending.reported, before);
+
+        game.KillAndRestart();
+        EXPECT_EQ(Holdings{}, *ending.reported);
     }
 }
 

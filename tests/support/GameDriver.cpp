@@ -49,6 +49,9 @@ bool AnyWindowMoves() {
 }  // namespace
 
 struct GameDriver::Fuse : Tracked {
+    /// The crash catcher has had the store written out on the thread that plays, at once; nothing
+    /// reaches the disk after that.
+    bool crashSaved = false;
     int sent = 0;
     /// Messages to go before the crash; none while it is not armed.
     std::optional<int> left;
@@ -120,22 +123,21 @@ void GameDriver::Launch() {
         .log = [this](LogLevel level, std::string_view line) { OnLog(level, line); },
     });
     Screen::Instance().size = m_setup.screen;
-    // Before anything of the game, so as to hear each message first.
     m_fuse = std::make_unique<Fuse>();
+    Services::Current().plugins->called.Add(
+        m_fuse.get(), [this, playing = std::this_thread::get_id()](std::string_view method) {
+            if (std::this_thread::get_id() != playing) return;
+            if (method == CrashPlugin::kOnFatalSignal ||
+                method == CrashPlugin::kOnUncaughtException) {
+                m_fuse->crashSaved = true;
+            }
+        });
+    if (!m_setup.hearMessages) return;
+    // Before anything of the game, so as to hear each message first.
     for (int type = 1; type <= static_cast<int>(kLastSendType); ++type) {
         Send::RegisterMsg(static_cast<SendType>(type), m_fuse.get(),
                           [this, type] { OnMessage(static_cast<SendType>(type)); });
     }
-
-    // Taken once every other listener has written what it holds, just as the store takes it.
-    m_given.content.reset();
-    if (m_setup.scene.empty()) return;
-    Send::RegisterMsg(SendType::SaveData, &m_given, [this] {
-        Send::RegisterMsg(SendType::SaveData, &m_lastToHear, [this] {
-            m_given.content = Prefs::Instance().ToJson();
-            Send::UnregisterAll(&m_lastToHear);
-        });
-    });
 }
 
 void GameDriver::Start() {
@@ -365,10 +367,11 @@ void GameDriver::PauseAndKill(std::chrono::seconds away) {
 }
 
 bool GameDriver::AwaitDisk() const {
-    if (!m_given.content) return true;
+    const std::shared_ptr<const std::string> given = Prefs::Instance().LastGiven();
+    if (!given || m_fuse->crashSaved) return true;
     const std::string file = SaveFolder() + "/prefs.json";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-    while (ReadFile(file) != m_given.content) {
+    while (ReadFile(file) != *given) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
@@ -388,6 +391,7 @@ void GameDriver::Crash() {
 }
 
 void GameDriver::CrashAt(int nth, std::optional<SendType> type) {
+    if (!m_setup.hearMessages) ReportFailure("CrashAt needs a game whose messages are heard");
     m_fuse->left = nth;
     m_fuse->only = type;
 }
@@ -401,6 +405,7 @@ std::optional<SendType> GameDriver::CrashedOn() const {
 }
 
 int GameDriver::MessagesSent() const {
+    if (!m_setup.hearMessages) ReportFailure("MessagesSent needs a game whose messages are heard");
     return m_fuse->sent;
 }
 

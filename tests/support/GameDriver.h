@@ -59,6 +59,9 @@ struct GameSetup {
     /// phone's 1080 x 1920 as well, and those of pressing at a player's pace play on both.
     Vec2 screen{540, 960};
     float frameTime = 1.0f / 60;
+    /// Whether the driver hears every message of the game, as CrashAt and MessagesSent need. The
+    /// benchmarks clear it, so as to time the game's own work alone.
+    bool hearMessages = true;
 
     GameSetup With(const std::string& key, std::variant<int, float, std::string> value) const {
         GameSetup changed = *this;
@@ -175,17 +178,18 @@ public:
     /// listener may call it; KillAndRestart then starts again on what the disk holds.
     void Crash();
     /// The `nth` message from now on (from 1), of `type` or of any kind, crashes the game as Crash
-    /// does, in a listener that hears it before the game's own ones.
+    /// does, in a listener that hears it before the game's own ones. It needs `hearMessages`.
     void CrashAt(int nth, std::optional<SendType> type = {});
     /// Whether the game has crashed since it last started.
     bool HasCrashed() const;
     /// The message in whose listener it did, if it was one that CrashAt armed.
     std::optional<SendType> CrashedOn() const;
-    /// The messages of every kind that have gone out since the game last started.
+    /// The messages of every kind that have gone out since the game last started; it needs
+    /// `hearMessages`.
     int MessagesSent() const;
     /// Waits, in real time, until the disk holds the last save that the game gave the store, as
-    /// the moment after a frame lets the store's thread write it. False when it has not come
-    /// within a few seconds.
+    /// the moment after a frame lets the store's thread write it; a crash on the thread that plays
+    /// has left the disk as it stays. False when it has not come within a few seconds.
     [[nodiscard]] bool AwaitDisk() const;
     const std::string& SaveFolder() const { return m_saveFolder.Path(); }
 
@@ -210,10 +214,6 @@ private:
     struct ExpectedError {
         std::string piece;
         bool seen = false;
-    };
-    /// The content of this run's last save, as the store took it.
-    struct GivenSave : Tracked {
-        std::optional<std::string> content;
     };
 
     std::string PrepareAssets();
@@ -242,12 +242,9 @@ private:
     std::function<void()> m_watch;
     double m_secondsPlayed = 0;
     std::unique_ptr<App> m_app;
-    /// Hears every message of the run; made again at each start.
+    /// Hears the crash catcher, and every message of the run when the setup asks for it; made
+    /// again at each start.
     std::unique_ptr<Fuse> m_fuse;
-    GivenSave m_given;
-    /// Hears each save once more, after all others.
-    struct LastToHear : Tracked {};
-    LastToHear m_lastToHear;
 };
 
 }  // namespace ham

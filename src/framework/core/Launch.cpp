@@ -71,6 +71,10 @@ void Launch::SaveInPlay() {
     Save(LocalSave::SaveInBackground);
 }
 
+void Launch::SaveAtOnce() {
+    Save(LocalSave::SaveAll);
+}
+
 void Launch::AskForSave() {
     LastSave::Instance().asked = true;
 }
@@ -162,13 +166,13 @@ void Launch::OnLateUpdate() {
 
 void Launch::OnAppEvent(AppEvent event) {
     switch (event) {
-        case AppEvent::Pause: Save(LocalSave::SaveAll); break;
+        case AppEvent::Pause: SaveAtOnce(); break;
         case AppEvent::Resume: break;
         case AppEvent::FocusGained: Send::SendMsg(SendType::FocusOn); break;
         case AppEvent::FocusLost:
         case AppEvent::Quit:
             Send::SendMsg(SendType::FocusOff);
-            Save(LocalSave::SaveAll);
+            SaveAtOnce();
             break;
         // The crash hook writes the store out itself, before and after.
         case AppEvent::Crash: Send::SendMsg(SendType::SaveData); break;

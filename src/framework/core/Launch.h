@@ -12,6 +12,9 @@ public:
     /// Saves as a pause does, but without holding up play and with nothing else that a player
     /// could notice.
     static void SaveInPlay();
+    /// Saves as a pause does, and the save is on the disk when it returns: for what may be
+    /// reported only once it is kept, as a purchase to its store.
+    static void SaveAtOnce();
     /// Has the frame end with a save in play, once however many ask. What pays the player calls
     /// it, so that a kill straight after cannot take the payment back.
     static void AskForSave();

@@ -68,10 +68,14 @@ std::vector<const IAPData*> MyIAPManager::GetIAPList(IAPRewardType rewardType) c
 void MyIAPManager::Purchase(std::string_view productID) {
     const auto product = std::ranges::find(m_products, productID, &IAPData::id);
     if (product == m_products.end()) return;
-    Grant(*product);
+    {
+        const Send::Batch batch;
+        Grant(*product);
+    }
+    // A store takes the report as the receipt of the goods, and the process may end at any moment
+    // after it: they are on the disk first. The batch has ended, so the managers hear SaveData.
+    Launch::SaveAtOnce();
     OnPurchaseSucceeded(std::string{productID});
-    // Not all that a purchase brings is in the wallet.
-    Launch::AskForSave();
 }
 
 void MyIAPManager::OnInitSuccess() {

@@ -21,7 +21,8 @@ public:
     /// The products with that reward, in catalogue order.
     std::vector<const IAPData*> GetIAPList(IAPRewardType rewardType) const;
 
-    /// Grants the reward and sends PurchaseSuccess. An unknown id does nothing.
+    /// Grants the reward, writes the save out, and then sends PurchaseSuccess. An unknown id does
+    /// nothing.
     void Purchase(std::string_view productID);
 
     // What a store would report, passed on to the bus.
