@@ -49,9 +49,6 @@ bool AnyWindowMoves() {
 }  // namespace
 
 struct GameDriver::Fuse : Tracked {
-    /// The crash catcher has had the store written out on the thread that plays, at once; nothing
-    /// reaches the disk after that.
-    bool crashSaved = false;
     int sent = 0;
     /// Messages to go before the crash; none while it is not armed.
     std::optional<int> left;
@@ -124,14 +121,6 @@ void GameDriver::Launch() {
     });
     Screen::Instance().size = m_setup.screen;
     m_fuse = std::make_unique<Fuse>();
-    Services::Current().plugins->called.Add(
-        m_fuse.get(), [this, playing = std::this_thread::get_id()](std::string_view method) {
-            if (std::this_thread::get_id() != playing) return;
-            if (method == CrashPlugin::kOnFatalSignal ||
-                method == CrashPlugin::kOnUncaughtException) {
-                m_fuse->crashSaved = true;
-            }
-        });
     if (!m_setup.hearMessages) return;
     // Before anything of the game, so as to hear each message first.
     for (int type = 1; type <= static_cast<int>(kLastSendType); ++type) {
@@ -368,7 +357,7 @@ void GameDriver::PauseAndKill(std::chrono::seconds away) {
 
 bool GameDriver::AwaitDisk() const {
     const std::shared_ptr<const std::string> given = Prefs::Instance().LastGiven();
-    if (!given || m_fuse->crashSaved) return true;
+    if (!given) return true;
     const std::string file = SaveFolder() + "/prefs.json";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
     while (ReadFile(file) != *given) {

@@ -188,8 +188,8 @@ public:
     /// `hearMessages`.
     int MessagesSent() const;
     /// Waits, in real time, until the disk holds the last save that the game gave the store, as
-    /// the moment after a frame lets the store's thread write it; a crash on the thread that plays
-    /// has left the disk as it stays. False when it has not come within a few seconds.
+    /// the moment after a frame lets the store's thread write it. False when it has not come
+    /// within a few seconds.
     [[nodiscard]] bool AwaitDisk() const;
     const std::string& SaveFolder() const { return m_saveFolder.Path(); }
 
@@ -242,8 +242,7 @@ private:
     std::function<void()> m_watch;
     double m_secondsPlayed = 0;
     std::unique_ptr<App> m_app;
-    /// Hears the crash catcher, and every message of the run when the setup asks for it; made
-    /// again at each start.
+    /// Hears every message of the run when the setup asks for it; made again at each start.
     std::unique_ptr<Fuse> m_fuse;
 };
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -66,6 +67,67 @@ bool IsSave(const std::optional<std::string>& text) {
     return text && IsSave(Json::parse(*text, nullptr, /*allow_exceptions=*/false));
 }
 
+/// How long the UTF-8 sequence at the start of `text` is; 0 where it is none.
+size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto follows = [&](size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    const auto second = [&](unsigned char low, unsigned char high) {
+        return text.size() > 1 && byte(1) >= low && byte(1) <= high;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead == 0xE0) return second(0xA0, 0xBF) && follows(2) ? 3 : 0;
+    if (lead == 0xED) return second(0x80, 0x9F) && follows(2) ? 3 : 0;
+    if (lead >= 0xE1 && lead <= 0xEF) return follows(1) && follows(2) ? 3 : 0;
+    if (lead == 0xF0) return second(0x90, 0xBF) && follows(2) && follows(3) ? 4 : 0;
+    if (lead == 0xF4) return second(0x80, 0x8F) && follows(2) && follows(3) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return follows(1) && follows(2) && follows(3) ? 4 : 0;
+    return 0;
+}
+
+/// As a JSON string. A byte that begins no UTF-8 sequence becomes U+FFFD, as it reads back.
+void AppendQuoted(std::string& text, std::string_view value) {
+    text += '"';
+    while (!value.empty()) {
+        const size_t length = Utf8Length(value);
+        const char c = value.front();
+        if (length == 0) {
+            text += "\uFFFD";
+        } else if (c == '"' || c == '\\') {
+            text += '\\';
+            text += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            fmt::format_to(std::back_inserter(text), "\\u{:04x}", c);
+        } else {
+            text.append(value.substr(0, length));
+        }
+        value.remove_prefix(std::max<size_t>(length, 1));
+    }
+    text += '"';
+}
+
+void AppendValue(std::string& text, int value) {
+    fmt::format_to(std::back_inserter(text), "{}", value);
+}
+
+// The shortest text that reads back as the same float, and as a float, so that -0 keeps its sign;
+// JSON has no word for the infinite ones.
+void AppendValue(std::string& text, float value) {
+    if (!std::isfinite(value)) {
+        text += "null";
+        return;
+    }
+    const size_t start = text.size();
+    fmt::format_to(std::back_inserter(text), "{}", value);
+    if (text.find_first_of(".e", start) == std::string::npos) text += ".0";
+}
+
+void AppendValue(std::string& text, const std::string& value) {
+    AppendQuoted(text, value);
+}
+
 /// Set while this thread is in a step of writing the save files.
 thread_local bool t_inStep = false;
 
@@ -84,69 +146,95 @@ bool Fits(const Json& number) {
 
 }  // namespace
 
-/// The thread that writes the saves of FlushInBackground.
+/// The thread that writes the saves of FlushInBackground. The thread that plays hands it a save
+/// and goes on: it takes no lock that the writer holds while it writes, and while the game saves
+/// now and then it makes no call to wake the writer either, which looks for a new save every little
+/// while. On a busy processor, a lock may be held by the writer just as the system has given the
+/// processor to another, and a wake-up is a moment at which the system may take it from the frame.
 class Prefs::Writer {
 public:
     explicit Writer(Prefs& prefs) : m_prefs(prefs), m_thread([this] { WriteAll(); }) {}
 
     /// Writes what still waits, then stops.
     ~Writer() {
-        {
-            const std::lock_guard lock{m_mutex};
-            m_stopping = true;
-        }
-        m_wake.notify_one();
+        m_stopping = true;
+        Wake();
         m_thread.join();
+        delete m_waiting.exchange(nullptr);
     }
 
     void Post(Content content) {
-        {
-            const std::lock_guard lock{m_mutex};
-            m_waiting = std::move(content);
-        }
-        m_wake.notify_one();
+        // One that the writer has not taken yet is older, and will never be written.
+        delete m_waiting.exchange(new Content(std::move(content)));
+        // Either the writer has said that it sleeps, or it sees the save when it looks.
+        if (m_asleep) Wake();
     }
 
     /// Drops what waits, and waits for the write under way. The files are the caller's until it
     /// lets the lock go.
     std::unique_lock<std::mutex> TakeFiles() {
-        {
-            const std::lock_guard lock{m_mutex};
-            m_waiting.reset();
-        }
+        delete m_waiting.exchange(nullptr);
         return std::unique_lock{m_files};
     }
 
 private:
-    // The two locks are taken in one order: the content, then the files.
+    /// How often the writer looks for a save, and for how long after the last one it does so
+    /// before it sleeps until it is woken: longer than a game in play goes without saving.
+    static constexpr std::chrono::milliseconds kLookEvery{20};
+    static constexpr std::chrono::seconds kSleepAfter{60};
+
+    void Wake() {
+        // Taken so that the writer is either waiting or yet to look at what wakes it.
+        { const std::lock_guard lock{m_mutex}; }
+        m_wake.notify_one();
+    }
+
     void WriteAll() {
-        // Woken as an ordinary thread, the writer would take the processor from the frame that
-        // woke it, and on a busy machine that frame then waits for others too. As a batch thread
-        // it waits for the frame to give the processor up, and then has its fair share of it, which
-        // an idle one would not have beside any busy neighbour.
+        // Woken as an ordinary thread, the writer would take the processor from the frame that is
+        // running, and on a busy machine that frame then waits for others too. So it waits as a
+        // batch thread, which wakes without taking the processor from anyone, and writes as an
+        // ordinary one, which a busy neighbour cannot starve, nor hold up for a whole slice at
+        // each step that waits for the disk.
         const sched_param none{};
-        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+        const auto runAs = [&](int policy) {
+            pthread_setschedparam(pthread_self(), policy, &none);
+        };
+        runAs(SCHED_BATCH);
+        auto lastSave = std::chrono::steady_clock::now();
         while (true) {
-            Content content;
-            std::unique_lock files{m_files, std::defer_lock};
+            // Read first, so that whatever was posted before the end is taken below.
+            const bool stopping = m_stopping;
             {
-                std::unique_lock lock{m_mutex};
-                m_wake.wait(lock, [this] { return m_waiting || m_stopping; });
-                if (!m_waiting) return;
-                content = std::move(*m_waiting);
-                m_waiting.reset();
-                // Taken before the content is let go of, so that TakeFiles cannot slip in between.
-                files.lock();
+                // Locked before the save is taken, so that TakeFiles cannot slip in between.
+                const std::lock_guard files{m_files};
+                if (const std::unique_ptr<Content> content{m_waiting.exchange(nullptr)}) {
+                    runAs(SCHED_OTHER);
+                    m_prefs.WriteFiles(**content, Writing::Ordinary);
+                    runAs(SCHED_BATCH);
+                    lastSave = std::chrono::steady_clock::now();
+                }
             }
-            m_prefs.WriteFiles(*content, Writing::Ordinary);
+            if (stopping) return;
+
+            std::unique_lock lock{m_mutex};
+            if (std::chrono::steady_clock::now() - lastSave < kSleepAfter) {
+                m_wake.wait_for(lock, kLookEvery, [this] { return m_stopping.load(); });
+            } else {
+                m_asleep = true;
+                m_wake.wait(lock, [this] { return m_stopping || m_waiting; });
+                m_asleep = false;
+            }
         }
     }
 
     Prefs& m_prefs;
+    /// The newest save, which the writer has not taken yet.
+    std::atomic<Content*> m_waiting = nullptr;
+    std::atomic<bool> m_asleep = false;
+    std::atomic<bool> m_stopping = false;
+    /// For the writer's waits alone.
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::optional<Content> m_waiting;
-    bool m_stopping = false;
     /// Held while the save files are being written.
     std::mutex m_files;
     std::thread m_thread;
@@ -237,7 +325,10 @@ bool Prefs::FlushAtCrash() {
     // A step on another thread is one short call; one on this thread was cut off by the crash.
     while (m_stepping && !t_inStep) std::this_thread::yield();
     if (std::this_thread::get_id() == m_owner) {
-        return WriteFiles(m_changes > 0 ? ToJson(Whole()) : ToJson(), Writing::AtCrash);
+        const auto content =
+            std::make_shared<const std::string>(m_changes > 0 ? ToJson(Whole()) : ToJson());
+        Give(content);
+        return WriteFiles(*content, Writing::AtCrash);
     }
     // The disk already holds all there is until the first save.
     const std::string* given = m_givenText;
@@ -312,14 +403,26 @@ std::string Prefs::ToJson() const {
     return ToJson(m_values);
 }
 
+// Written out directly, as the frame that saves in play makes the text: a document built first
+// would cost it ten times as long. The sections come in the order of their names.
 std::string Prefs::ToJson(const Values& values) {
-    Json save;
-    for (const char* section : kSections) save[section] = Json::object();
-    for (const auto& [key, stored] : values) {
-        Json& entry = save[kSections[stored.index()]][key];
-        std::visit([&](const auto& value) { entry = value; }, stored);
+    std::string text = "{";
+    for (const size_t kind : {1, 0, 2}) {
+        text += kind == 1 ? "\n " : ",\n ";
+        AppendQuoted(text, kSections[kind]);
+        text += ": {";
+        bool first = true;
+        for (const auto& [key, stored] : values) {
+            if (stored.index() != kind) continue;
+            text += std::exchange(first, false) ? "\n  " : ",\n  ";
+            AppendQuoted(text, key);
+            text += ": ";
+            std::visit([&](const auto& value) { AppendValue(text, value); }, stored);
+        }
+        text += first ? "}" : "\n }";
     }
-    return save.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
+    text += "\n}\n";
+    return text;
 }
 
 template <class T>

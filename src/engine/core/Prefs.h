@@ -51,8 +51,8 @@ public:
     /// The store of the run, for a crash save on any thread, which must not look it up through the
     /// App while the thread that plays may be adding to it.
     static Prefs* Live() { return s_live; }
-    /// What the store was last given to write out, or handed over; none before the first. On the
-    /// thread that plays.
+    /// What the store was last given to write out, by a save, a crash save on the thread that
+    /// plays or a hand-over; none before the first. On the thread that plays.
     std::shared_ptr<const std::string> LastGiven() const { return m_given; }
 
     /// Between these two the store is in the midst of one change, which is to reach the disk
