@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "bench/FreshProcess.h"
@@ -89,23 +91,34 @@ double Percentile99(std::vector<double> seconds) {
 }
 
 /// The frames in which play saves, against the few frames on either side, whose steps share the
-/// processor with the writing.
+/// processor with the writing: in real time, and how many of each were held up, the processor
+/// taken from the thread that plays and given to another. Between the steps the thread rests a
+/// little, as a game waits for the display, for one that never rests is treated by the system as a
+/// busy loop itself.
 void SavingFrame(benchmark::State& state) {
     constexpr size_t kSaves = 200;
     constexpr size_t kNeighbours = 5;
+    constexpr std::chrono::microseconds kRest{200};
     GameDriver game{Timed(FullyUpgraded())};
     FillTheSave(game);
 
+    struct Frame {
+        double seconds;
+        bool heldUp;
+    };
     BusSpy saves{SendType::SaveData};
-    std::vector<double> frames;
+    std::vector<Frame> frames;
     std::vector<size_t> saving;
     for (auto _ : state) {
         while (saving.size() < kSaves) {
-            frames.push_back(SecondsFor([&] { game.Step(); }));
+            const long taken = TimesTaken();
+            const double seconds = SecondsFor([&] { game.Step(); });
+            frames.push_back({seconds, TimesTaken() > taken});
+            std::this_thread::sleep_for(kRest);
             if (!saves.Take().empty()) saving.push_back(frames.size() - 1);
         }
     }
-    std::vector<double> atSave, around;
+    std::vector<Frame> atSave, around;
     for (const size_t frame : saving) {
         atSave.push_back(frames[frame]);
         for (size_t step = 1; step <= kNeighbours; ++step) {
@@ -113,9 +126,19 @@ void SavingFrame(benchmark::State& state) {
             if (frame + step < frames.size()) around.push_back(frames[frame + step]);
         }
     }
-    state.counters["saving_p99_ms"] = Percentile99(atSave);
-    state.counters["neighbours_p99_ms"] = Percentile99(around);
-    state.counters["extra_p99_ms"] = Percentile99(atSave) - Percentile99(around);
+    const auto p99 = [](const std::vector<Frame>& some) {
+        std::vector<double> seconds;
+        for (const Frame& frame : some) seconds.push_back(frame.seconds);
+        return Percentile99(std::move(seconds));
+    };
+    const auto heldUp = [](const std::vector<Frame>& some) {
+        return 100.0 * double(std::ranges::count_if(some, &Frame::heldUp)) / double(some.size());
+    };
+    state.counters["saving_p99_ms"] = p99(atSave);
+    state.counters["neighbours_p99_ms"] = p99(around);
+    state.counters["extra_p99_ms"] = p99(atSave) - p99(around);
+    state.counters["saving_held_pct"] = heldUp(atSave);
+    state.counters["neighbours_held_pct"] = heldUp(around);
 }
 BENCHMARK(SavingFrame)->Iterations(1)->Unit(benchmark::kSecond);
 

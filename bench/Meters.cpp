@@ -1,5 +1,6 @@
 #include "bench/Meters.h"
 
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -39,6 +40,14 @@ double SyncSeconds() {
 
 double CpuSeconds() {
     return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Not from the thread's processor clock: reading that has the system settle the thread's share,
+// and so hand the processor over, between the frames rather than within them.
+long TimesTaken() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
 }
 
 double WallSeconds() {

@@ -12,6 +12,8 @@ std::size_t Allocations();
 double SyncSeconds();
 /// Processor time of all threads.
 double CpuSeconds();
+/// How often the system has taken the processor from the calling thread while it could go on.
+long TimesTaken();
 /// On a clock that all processes share.
 double WallSeconds();
 
