@@ -117,7 +117,7 @@ TEST_F(Store, ASavedValueReadsBackAsItWas) {
     const struct {
         std::string text, readBack;
     } texts[] = {
-        {"", ""},
+        {"", ""},  // as a key too
         {R"(a "quoted" back\slash)", R"(a "quoted" back\slash)"},
         {"tab\tline\nbell\a\x7f", "tab\tline\nbell\a\x7f"},
         {"Käse 火腿 🐖", "Käse 火腿 🐖"},
@@ -127,31 +127,31 @@ TEST_F(Store, ASavedValueReadsBackAsItWas) {
     };
     const float floats[] = {0, -0.0f, 0.1f, 1.0f / 3, 3.4e38f, 1e-45f, -7.25f};
     const int ints[] = {0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-    Prefs& prefs = Prefs::Instance();
+    Prefs& saved = Prefs::Instance();
     for (size_t i = 0; i < std::size(texts); ++i) {
-        prefs.SetString(texts[i].text.empty() ? "" : fmt::format("text {}", i), texts[i].text);
-        prefs.SetString(texts[i].text, "as a key");
-    }
-    for (size_t i = 0; i < std::size(floats); ++i)
-        prefs.SetFloat(fmt::format("float {}", i), floats[i]);
-    for (size_t i = 0; i < std::size(ints); ++i) prefs.SetInt(fmt::format("int {}", i), ints[i]);
-    ASSERT_TRUE(prefs.Flush());
-
-    game.KillAndRestart();
-    for (size_t i = 0; i < std::size(texts); ++i) {
-        SCOPED_TRACE(texts[i].text);
-        if (!texts[i].text.empty()) {
-            EXPECT_EQ(prefs.GetString(fmt::format("text {}", i)), texts[i].readBack);
-        }
-        EXPECT_EQ(Prefs::Instance().GetString(texts[i].readBack), "as a key");
+        saved.SetString(fmt::format("text {}", i), texts[i].text);
+        saved.SetString(texts[i].text, "as a key");
     }
     for (size_t i = 0; i < std::size(floats); ++i) {
-        const float read = Prefs::Instance().GetFloat(fmt::format("float {}", i), 99);
+        saved.SetFloat(fmt::format("float {}", i), floats[i]);
+    }
+    for (size_t i = 0; i < std::size(ints); ++i) saved.SetInt(fmt::format("int {}", i), ints[i]);
+    ASSERT_TRUE(saved.Flush());
+
+    game.KillAndRestart();
+    const Prefs& loaded = Prefs::Instance();
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i].text);
+        EXPECT_EQ(loaded.GetString(fmt::format("text {}", i)), texts[i].readBack);
+        EXPECT_EQ(loaded.GetString(texts[i].readBack), "as a key");
+    }
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        const float read = loaded.GetFloat(fmt::format("float {}", i), 99);
         EXPECT_EQ(read, floats[i]);
         EXPECT_EQ(std::signbit(read), std::signbit(floats[i])) << i;
     }
     for (size_t i = 0; i < std::size(ints); ++i) {
-        EXPECT_EQ(Prefs::Instance().GetInt(fmt::format("int {}", i), 99), ints[i]);
+        EXPECT_EQ(loaded.GetInt(fmt::format("int {}", i), 99), ints[i]);
     }
 }
 
