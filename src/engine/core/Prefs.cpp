@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -99,7 +100,10 @@ void AppendQuoted(std::string& text, std::string_view value) {
             text += '\\';
             text += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            fmt::format_to(std::back_inserter(text), "\\u{:04x}", c);
+            constexpr std::string_view kDigits = "0123456789abcdef";
+            text += "\\u00";
+            text += kDigits[c >> 4];
+            text += kDigits[c & 0xF];
         } else {
             text.append(value.substr(0, length));
         }
@@ -108,8 +112,15 @@ void AppendQuoted(std::string& text, std::string_view value) {
     text += '"';
 }
 
+template <class Number>
+void AppendNumber(std::string& text, Number value) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
+}
+
 void AppendValue(std::string& text, int value) {
-    fmt::format_to(std::back_inserter(text), "{}", value);
+    AppendNumber(text, value);
 }
 
 // The shortest text that reads back as the same float, and as a float, so that -0 keeps its sign;
@@ -120,7 +131,7 @@ void AppendValue(std::string& text, float value) {
         return;
     }
     const size_t start = text.size();
-    fmt::format_to(std::back_inserter(text), "{}", value);
+    AppendNumber(text, value);
     if (text.find_first_of(".e", start) == std::string::npos) text += ".0";
 }
 
