@@ -13,6 +13,7 @@
 #include "monetisation/boosts/ADUpMgr.h"
 #include "monetisation/boosts/ADUpWindow.h"
 #include "monetisation/boosts/FlyRewardWindow.h"
+#include "play/PhoneScreens.h"
 #include "progression/Fixtures.h"
 #include "progression/offline/OfflineWindow.h"
 #include "progression/orders/OrderMgr.h"
@@ -27,20 +28,8 @@ namespace {
 /// The second tap of a double tap, after the first.
 constexpr float kSecondTapAfter = 0.25f;
 
-/// The screens of a small phone and of a common one.
-const Vec2 kScreens[] = {{540, 960}, {1080, 1920}};
-
-class HastyTaps : public testing::TestWithParam<Vec2> {
-protected:
-    GameSetup OnScreen(GameSetup setup) const {
-        setup.screen = GetParam();
-        return setup;
-    }
-};
-
-INSTANTIATE_TEST_SUITE_P(Screens, HastyTaps, testing::ValuesIn(kScreens), [](const auto& info) {
-    return fmt::format("{:.0f}x{:.0f}", info.param.x, info.param.y);
-});
+class HastyTaps : public OnPhoneScreens {};
+INSTANTIATE_TEST_SUITE_P(Screens, HastyTaps, testing::ValuesIn(kPhoneScreens), ScreenName);
 
 /// What a press may change that a player would notice: a window, or coins spent.
 class Sight : public Tracked {

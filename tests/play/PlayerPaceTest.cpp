@@ -18,6 +18,7 @@
 #include "monetisation/boosts/FlyRewardWindow.h"
 #include "monetisation/shop/ShopWindow.h"
 #include "monetisation/store/IAPWaitWindow.h"
+#include "play/PhoneScreens.h"
 #include "progression/Fixtures.h"
 #include "progression/chests/ChestMgr.h"
 #include "progression/missions/MissionWindow.h"
@@ -37,24 +38,12 @@ using testing::Each;
 using testing::EndsWith;
 using testing::IsSupersetOf;
 
-/// The screens of a small phone and of a common one.
-const Vec2 kScreens[] = {{540, 960}, {1080, 1920}};
-
 /// The buttons that move where they stand while they wait for a press, each of which has a case
 /// below.
 const std::string kMovesInPlace = "Win_MainWindow/" + kTopMission + "panel/1/btn";
 
-class PlayerPace : public testing::TestWithParam<Vec2> {
-protected:
-    GameSetup OnScreen(GameSetup setup) const {
-        setup.screen = GetParam();
-        return setup;
-    }
-};
-
-INSTANTIATE_TEST_SUITE_P(Screens, PlayerPace, testing::ValuesIn(kScreens), [](const auto& info) {
-    return fmt::format("{:.0f}x{:.0f}", info.param.x, info.param.y);
-});
+class PlayerPace : public OnPhoneScreens {};
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerPace, testing::ValuesIn(kPhoneScreens), ScreenName);
 
 /// Taps there `count` times, `apart` seconds from one tap to the next, and waits for nothing.
 void TapAtPace(GameDriver& game, Vec2 pixel, int count, double apart) {

@@ -243,7 +243,7 @@ private:
     std::atomic<Content*> m_waiting = nullptr;
     std::atomic<bool> m_asleep = false;
     std::atomic<bool> m_stopping = false;
-    /// For the writer's waits alone.
+    /// Keeps a wake-up from coming between the writer's last look and its wait.
     std::mutex m_mutex;
     std::condition_variable m_wake;
     /// Held while the save files are being written.
@@ -256,7 +256,6 @@ Prefs::Prefs() {
 }
 
 Prefs::~Prefs() {
-    m_writer.reset();
     Prefs* self = this;
     s_live.compare_exchange_strong(self, nullptr);
 }
